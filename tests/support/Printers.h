@@ -1,0 +1,21 @@
+#pragma once
+
+// GoogleTest, taught to print Qt's values in a failure message.
+
+#include <QDateTime>
+#include <QString>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QDateTime& moment, std::ostream* out)
+{
+    *out << moment.toString(Qt::ISODateWithMs).toStdString();
+}
