@@ -1,0 +1,125 @@
+#include "store/Connection.h"
+
+#include "store/DatabaseError.h"
+#include "store/SqlDate.h"
+
+#include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace store {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+[[noreturn]] void raise(const QSqlError& error)
+{
+    throw DatabaseError(error.databaseText().isEmpty() ? error.driverText() : error.databaseText());
+}
+
+QString uniqueName()
+{
+    static int opened = 0;
+    return u"tallyo-%1"_s.arg(++opened);
+}
+
+} // namespace
+
+struct Connection::Statement {
+    Statement(const QSqlDatabase& database, const QString& sql) : query(database)
+    {
+        query.setForwardOnly(true);
+        if (!query.prepare(sql))
+            raise(query.lastError());
+    }
+
+    QSqlQuery query;
+    Row::Positions positions;
+};
+
+Connection::Connection(const QString& path) : _name(uniqueName())
+{
+    auto closeOnFailure = qScopeGuard([this] { close(); });
+    QSqlDatabase database = QSqlDatabase::addDatabase(u"QSQLITE"_s, _name);
+    database.setDatabaseName(path);
+    // The scorer is better told at once that another program holds the file than kept waiting.
+    database.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=500"_s);
+    if (!database.open())
+        raise(database.lastError());
+
+    // A rollback journal keeps the database one file, and a full sync keeps every ball in it.
+    for (const char* setting :
+         {"page_size = 1024", "auto_vacuum = NONE", "journal_mode = DELETE", "synchronous = FULL"})
+        execute(u"PRAGMA "_s + setting);
+    closeOnFailure.dismiss();
+}
+
+Connection::~Connection()
+{
+    close();
+}
+
+void Connection::close()
+{
+    _statements.clear();
+    QSqlDatabase::removeDatabase(_name);
+}
+
+Connection::Statement& Connection::run(const QString& sql, const QVariantList& values)
+{
+    auto& statement = _statements[sql];
+    if (!statement)
+        statement = std::make_unique<Statement>(QSqlDatabase::database(_name, false), sql);
+
+    QSqlQuery& query = statement->query;
+    for (int position = 0; const QVariant& value : values) {
+        const bool isDate = value.typeId() == QMetaType::QDateTime;
+        query.bindValue(position++, isDate ? toSqlDate(value.toDateTime()) : value);
+    }
+    if (!query.exec()) {
+        const QSqlError error = query.lastError();
+        query.finish();
+        raise(error);
+    }
+    return *statement;
+}
+
+void Connection::select(const QString& sql, const QVariantList& values,
+                        const std::function<void(const Row&)>& onRow)
+{
+    Statement& statement = run(sql, values);
+    QSqlQuery& query = statement.query;
+    // A statement left part-way through its rows would go on holding the file's read lock.
+    const auto release = qScopeGuard([&query] { query.finish(); });
+
+    if (statement.positions.isEmpty()) {
+        const QSqlRecord columns = query.record();
+        for (int position = 0; position < columns.count(); ++position)
+            statement.positions.insert(columns.fieldName(position), position);
+    }
+    while (query.next())
+        onRow(Row(query, statement.positions));
+    if (query.lastError().isValid())
+        raise(query.lastError());
+}
+
+int Connection::execute(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery& query = run(sql, values).query;
+    const int changed = query.numRowsAffected();
+    query.finish();
+    return changed;
+}
+
+int Connection::insert(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery& query = run(sql, values).query;
+    const int id = query.lastInsertId().toInt();
+    query.finish();
+    return id;
+}
+
+} // namespace store

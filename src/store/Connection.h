@@ -1,0 +1,48 @@
+#pragma once
+
+#include "store/Row.h"
+
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+namespace store {
+
+class DbTransaction;
+
+/// An open SQLite file. Every failure that Qt Sql reports is thrown as a DatabaseError.
+///
+/// Values are bound to the `?` of a statement in order. A statement is prepared once and reused;
+/// no result is ever kept.
+class Connection {
+public:
+    /// Opens the file, creating it if need be.
+    explicit Connection(const QString& path);
+    ~Connection();
+    Q_DISABLE_COPY_MOVE(Connection)
+
+    void select(const QString& sql, const QVariantList& values,
+                const std::function<void(const Row&)>& onRow);
+
+    /// Returns the number of rows changed.
+    int execute(const QString& sql, const QVariantList& values = {});
+
+    /// Returns the id of the new row.
+    int insert(const QString& sql, const QVariantList& values = {});
+
+private:
+    friend class DbTransaction;
+    struct Statement;
+
+    Statement& run(const QString& sql, const QVariantList& values);
+    void close();
+
+    QString _name;
+    std::unordered_map<QString, std::unique_ptr<Statement>> _statements;
+    DbTransaction* _innermostTransaction = nullptr;
+};
+
+} // namespace store

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "store/BaseDAO.h"
+#include "store/Table.h"
+
+namespace store {
+
+/// A data-access object that writes and reads by its record's Table, and is left with its queries.
+template <typename Record>
+class TableDao : public BaseDAO<Record> {
+public:
+    /// Inserts the record, which takes the id of its new row.
+    Record& create(Record& record)
+    {
+        [[maybe_unused]] const int id =
+            this->createItem(_table->insertStatement(), _table->values(record));
+        if constexpr (HasRowId<Record>)
+            record.id = id;
+        return record;
+    }
+
+    Record& update(Record& record)
+    {
+        this->executeUpdate(_table->updateStatement(), _table->values(record) << record.id);
+        return record;
+    }
+
+    Record& saveOrUpdate(Record& record) { return record.id > 0 ? update(record) : create(record); }
+
+protected:
+    explicit TableDao(const Table<Record>& table) : _table(&table) {}
+
+    [[nodiscard]] std::optional<Record> getById(int id) const
+    {
+        return this->getItem(QStringLiteral("SELECT * FROM %1 WHERE id = ?").arg(_table->name()),
+                             id);
+    }
+
+    [[nodiscard]] Record processRow(const Row& row) const override { return _table->read(row); }
+
+private:
+    const Table<Record>* _table;
+};
+
+} // namespace store
