@@ -1,0 +1,251 @@
+#include "platform/webservice/WebService.h"
+
+#include "platform/Error.h"
+#include "platform/webservice/CallQueue.h"
+#include "support/Printers.h"
+#include "support/ScriptedServer.h"
+#include "support/SoapServer.h"
+
+#include <QSslKey>
+#include <QSslServer>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using support::ScriptedServer;
+using support::SoapServer;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace platform {
+namespace {
+
+/// The first result of a call, or its failure after a "!".
+std::string outcome(WebService& client, const QString& operation,
+                    const QList<SoapArgument>& arguments)
+{
+    QString heard = "no answer";
+    client.call(operation, arguments, [&](const SoapAnswer& answer) {
+        heard = answer.failure ? "!" + *answer.failure : answer.results.value(0).text;
+    });
+    waitForWebServices();
+    return heard.toStdString();
+}
+
+void sendCard(WebService& client, int number, SoapCallback callback = {})
+{
+    client.call("insertScorerData", {{"<card/>", true}, {QString::number(number)}},
+                std::move(callback));
+}
+
+TEST(WebService, SendsADocumentAsTextOrAsXmlAsTheDescriptionSays)
+{
+    const QString card =
+        u"<card><name>D'Arcy &amp; &lt;சச்சின்&gt; 🏏</name></card>"_s;
+    for (const auto documents : {SoapServer::Documents::AsText, SoapServer::Documents::AsXml}) {
+        SoapServer server(documents);
+        WebService client;
+        client.loadDescription(server.address());
+
+        EXPECT_EQ(outcome(client, "insertScorerData", {{card, true}, {"a<b\x01"}}),
+                  "stored a<b\uFFFD");
+        EXPECT_THAT(server.takeCalls(),
+                    ElementsAre(QStringList{"insertScorerData", card, u"a<b\uFFFD"_s}));
+    }
+}
+
+TEST(WebService, ReportsAFaultOrAWrongCallAndLogsNoPassword)
+{
+    SoapServer server;
+    WebService client;
+    EXPECT_EQ(outcome(client, "AuthenticateUser", {}), "!The service has no address.");
+
+    client.loadDescription(server.address().replace("//", "//ann:googly@"));
+    static QString logged;
+    const auto usualHandler = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& line) { logged += line; });
+    EXPECT_EQ(outcome(client, "AuthenticateUser", {{"ann"}, {"googly"}}),
+              "!googly is not the password");
+    qInstallMessageHandler(usualHandler);
+    EXPECT_THAT(logged.toStdString(), AllOf(HasSubstr("failing"), Not(HasSubstr("googly"))));
+
+    EXPECT_EQ(outcome(client, "Declare", {}), "!The service has no operation Declare.");
+    EXPECT_EQ(outcome(client, "AuthenticateUser", {{"a"}, {"b"}, {"c"}}),
+              "!AuthenticateUser takes fewer arguments.");
+    EXPECT_EQ(outcome(client, "AuthenticateUser", {{"ann"}, {"howzat"}}), "uid-7");
+}
+
+TEST(WebService, KeepsTheOrderOfCallsBeyondTheLifeOfTheirClient)
+{
+    SoapServer server;
+    QStringList heard;
+    const auto hear = [&](const SoapAnswer& answer) { heard += answer.results.value(0).text; };
+    {
+        WebService gone;
+        gone.loadDescription(server.address());
+        sendCard(gone, 1, hear);
+        sendCard(gone, 2, hear);
+    }
+    WebService client;
+    client.loadDescription(server.address());
+    sendCard(client, 3, [](const SoapAnswer&) { throw Error("A careless listener"); });
+    sendCard(client, 4, hear);
+
+    QStringList arrived;
+    for (const QStringList& call : server.takeCalls())
+        arrived += call.last();
+    EXPECT_THAT(arrived, ElementsAre("1", "2", "3", "4"));
+    EXPECT_THAT(heard, ElementsAre("stored 4"));
+}
+
+TEST(WebService, DropsTheOldestCallsUnlessTheyAreGivenTimeToGoOut)
+{
+    constexpr int made = CallQueue::capacity + 10;
+    SoapServer server;
+    WebService client;
+    client.loadDescription(server.address());
+
+    int failures = 0;
+    for (int number = 0; number < made; ++number)
+        sendCard(client, number, [&](const SoapAnswer& answer) { failures += !!answer.failure; });
+    const QList<QStringList> calls = server.takeCalls();
+    ASSERT_EQ(calls.size(), CallQueue::capacity);
+    EXPECT_EQ(calls.first().last(), "10");
+    EXPECT_EQ(failures, 10);
+
+    for (int number = 0; number < 2 * made; ++number) {
+        sendCard(client, number);
+        serveWebServices();
+    }
+    EXPECT_EQ(server.takeCalls().size(), 2 * made);
+}
+
+/// A service in the rpc style, described at /wsdl and called at /call.
+class ScriptedService : public testing::Test {
+protected:
+    static QByteArray description(const QByteArray& endpoint = "/call")
+    {
+        return R"(
+<definitions xmlns="http://schemas.xmlsoap.org/wsdl/" xmlns:xs="http://www.w3.org/2001/XMLSchema"
+    xmlns:s="http://schemas.xmlsoap.org/wsdl/soap/" xmlns:t="urn:t" targetNamespace="urn:t">
+  <message name="in"><part name="card" type="xs:anyType"/><part name="copy" type="xs:string"/></message>
+  <portType name="p"><operation name="put"><input message="t:in"/></operation></portType>
+  <binding name="b" type="t:p">
+    <s:binding style="rpc"/>
+    <operation name="put">
+      <s:operation soapAction="urn:put"/><input><s:body use="literal" namespace="urn:rpc"/></input>
+    </operation>
+  </binding>
+  <service name="s">
+    <port name="soap12" binding="t:other"/>
+    <port name="soap11" binding="t:b"><s:address location=")" +
+               endpoint + R"("/></port>
+  </service>
+</definitions>)";
+    }
+
+    void behave()
+    {
+        server.on("/wsdl", ScriptedServer::answer(description()));
+        server.on("/call",
+                  ScriptedServer::answer(
+                      "<e:Envelope xmlns:e='http://schemas.xmlsoap.org/soap/envelope/'>"
+                      "<e:Body><putResponse><r>ok</r></putResponse></e:Body></e:Envelope>"));
+    }
+
+    std::string put(const QString& address, std::chrono::milliseconds timeout = 60s)
+    {
+        WebService client(timeout);
+        client.loadDescription(address);
+        return outcome(client, "put", {{"<a>1</a>", true}, {"<a>1</a>", true}});
+    }
+
+    ScriptedServer server;
+    const QString wsdl = server.address("/wsdl");
+};
+
+TEST_F(ScriptedService, IsCalledInTheRpcStyle)
+{
+    behave();
+    EXPECT_EQ(put(wsdl), "ok");
+
+    const QByteArray request = server.requests().last();
+    EXPECT_THAT(request.toStdString(), HasSubstr("SOAPAction: \"urn:put\""));
+    const XmlElement envelope = parseXml(request.sliced(request.indexOf("<?xml")));
+    const XmlElement call = envelope.children.value(0).children.value(0);
+    EXPECT_EQ(call.name, (XmlName{"urn:rpc", "put"}));
+    ASSERT_TRUE(call.child({"", "card"}) && call.child({"", "copy"}));
+    EXPECT_TRUE(call.child({"", "card"})->child({"", "a"}));
+    EXPECT_EQ(call.child({"", "copy"})->text, "<a>1</a>");
+}
+
+TEST_F(ScriptedService, FailsOnlyTheCallThatItAnswersBadly)
+{
+    QByteArray entities = "<!DOCTYPE a [<!ENTITY e0 'ha'>";
+    for (int level = 1; level < 30; ++level) {
+        const QByteArray lower = "&e" + QByteArray::number(level - 1) + ';';
+        entities += "<!ENTITY e" + QByteArray::number(level) + " '" + lower.repeated(10) + "'>";
+    }
+    const auto answer = [](const QByteArray& body) { return ScriptedServer::answer(body); };
+    const std::pair<ScriptedServer::Behaviour, const char*> cases[] = {
+        {answer("\xff\x01 rubbish"), "cannot be read"},
+        {answer("<html/>"), "is not a"},
+        {answer(entities + "]><a>&e29;</a>"), "document type"},
+        {answer(QByteArray("<a>").repeated(100'000)), "too complex"},
+        {answer("<a>" + QByteArray("<b/>").repeated(100'000) + "</a>"), "too complex"},
+        {ScriptedServer::endlessBody(), "too long"},
+        {ScriptedServer::answer("", "503 Rain"), "Rain"},
+        {ScriptedServer::answer("", "307 Go\r\nLocation: file:///etc/passwd"), "protocol"},
+        {[](QTcpSocket& socket) { socket.close(); }, "closed"},
+    };
+    for (const auto& [misbehaviour, failure] : cases) {
+        for (const char* path : {"/wsdl", "/call"}) {
+            behave();
+            server.on(path, misbehaviour);
+            EXPECT_THAT(put(wsdl), HasSubstr(failure)) << path;
+        }
+    }
+    behave();
+    EXPECT_EQ(put(wsdl), "ok");
+}
+
+TEST_F(ScriptedService, IsReachedOnlyOverHttp)
+{
+    server.on("/wsdl", ScriptedServer::answer(description("file:///etc/passwd")));
+    for (const QString& address : {wsdl, u"file:///etc/passwd"_s, u"data:,x"_s, u"no address"_s})
+        EXPECT_EQ(put(address), "!Only http and https addresses are followed.");
+    EXPECT_THAT(put("http://127.0.0.1:1/"), HasSubstr("refused"));
+}
+
+TEST_F(ScriptedService, IsNotTrustedWithACertificateOfItsOwnMaking)
+{
+    QProcess openssl;
+    openssl.startCommand("openssl req -x509 -newkey rsa:2048 -nodes -keyout - -subj /CN=127.0.0.1 "
+                         "-addext subjectAltName=IP:127.0.0.1");
+    ASSERT_TRUE(openssl.waitForFinished());
+    const QByteArray pem = openssl.readAllStandardOutput();
+    QSslConfiguration identity = QSslConfiguration::defaultConfiguration();
+    identity.setLocalCertificate(QSslCertificate(pem));
+    identity.setPrivateKey(QSslKey(pem, QSsl::Rsa));
+    QSslServer impostor;
+    impostor.setSslConfiguration(identity);
+    ASSERT_TRUE(impostor.listen(QHostAddress::LocalHost));
+
+    EXPECT_THAT(put(u"https://127.0.0.1:%1/"_s.arg(impostor.serverPort())),
+                HasSubstr("self-signed"));
+}
+
+TEST_F(ScriptedService, IsNotWaitedForOnceItHasFallenSilent)
+{
+    WebService client(50ms);
+    client.loadDescription(wsdl);
+    QStringList failures;
+    for (int i = 0; i < 10; ++i)
+        client.call("put", {}, [&](const SoapAnswer& answer) { failures += *answer.failure; });
+
+    waitForWebServices();
+    EXPECT_EQ(failures, QStringList(2, "The service did not answer in time."));
+}
+
+} // namespace
+} // namespace platform
