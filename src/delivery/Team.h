@@ -1,0 +1,40 @@
+#pragma once
+
+#include "delivery/Player.h"
+
+namespace delivery {
+
+/// One side of the match, its players listed in the batting order of the first innings.
+struct Team {
+    int id = 0;
+    QString name;
+    QList<Player> players;
+
+    /// A copy of the player with that id; the empty player if the side has none.
+    [[nodiscard]] Player getPlayer(int playerId) const;
+    [[nodiscard]] Player getPlayerByOrder(int innings, int order) const;
+    [[nodiscard]] bool hasPlayer(int playerId) const { return getPlayer(playerId).id > 0; }
+
+    /// Puts the player in the place of the one with his id, if there is one.
+    void updatePlayer(const Player& player);
+
+    /// Changes a player's figures in place.
+    void editPlayerInfo(int playerId, int innings, std::invocable<PlayerInfo&> auto&& edit)
+    {
+        if (const auto own = std::ranges::find(players, playerId, &Player::id);
+            own != players.end())
+            own->editPlayerInfo(innings, edit);
+    }
+
+    void addPlayerByOrder(const Player& player);
+    void switchBattingOrder(int playerA, int playerB, int innings);
+
+    bool operator==(const Team&) const = default;
+
+private:
+    void sortPlayers();
+};
+
+using ITeam = Team;
+
+} // namespace delivery
