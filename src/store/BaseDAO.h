@@ -63,6 +63,12 @@ public:
         return records.isEmpty() ? std::nullopt : std::optional(records.first());
     }
 
+    /// The first row, or a new record.
+    [[nodiscard]] Record getFirstOrEmpty(const QString& sql, const QVariantList& values = {}) const
+    {
+        return getList(sql, values, 0, 1).value(0);
+    }
+
     /// The one value that a count or a sum gives; invalid when there is no row.
     [[nodiscard]] QVariant getValue(const QString& sql, const QVariantList& values = {}) const
     {
@@ -96,9 +102,18 @@ protected:
             QStringLiteral("You need to override processRow() in your concrete DAO"));
     }
 
-private:
+    /// A data-access object of another class on this one's connection.
+    template <typename Dao>
+    [[nodiscard]] Dao sibling() const
+    {
+        Dao dao;
+        dao.setSqlConnection(_sqlConnection);
+        return dao;
+    }
+
     [[nodiscard]] Connection& connection() const { return requireOpen(_sqlConnection); }
 
+private:
     static std::optional<Record> only(const QList<Record>& records)
     {
         return records.size() == 1 ? std::optional(records.first()) : std::nullopt;

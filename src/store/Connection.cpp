@@ -3,11 +3,14 @@
 #include "store/DatabaseError.h"
 #include "store/SqlDate.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <utility>
 
 namespace store {
 
@@ -55,6 +58,10 @@ Connection::Connection(const QString& path) : _name(uniqueName())
          {"page_size = 1024", "auto_vacuum = NONE", "journal_mode = DELETE", "synchronous = FULL"})
         execute(u"PRAGMA "_s + setting);
     closeOnFailure.dismiss();
+
+    // Process-wide objects hold the connection until exit, when Qt Sql may be gone before them.
+    QObject::connect(QCoreApplication::instance(), &QObject::destroyed, &_applicationWatcher,
+                     [this] { close(); });
 }
 
 Connection::~Connection()
@@ -65,7 +72,8 @@ Connection::~Connection()
 void Connection::close()
 {
     _statements.clear();
-    QSqlDatabase::removeDatabase(_name);
+    if (!_name.isEmpty())
+        QSqlDatabase::removeDatabase(std::exchange(_name, {}));
 }
 
 Connection::Statement& Connection::run(const QString& sql, const QVariantList& values)

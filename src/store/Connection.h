@@ -2,6 +2,7 @@
 
 #include "store/Row.h"
 
+#include <QObject>
 #include <QString>
 #include <QVariantList>
 
@@ -42,6 +43,7 @@ private:
 
     QString _name;
     std::unordered_map<QString, std::unique_ptr<Statement>> _statements;
+    QObject _applicationWatcher;
     DbTransaction* _innermostTransaction = nullptr;
 };
 

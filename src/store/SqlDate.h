@@ -12,4 +12,10 @@ namespace store {
 /// The moment, in UTC, that a stored text names; no date when it names none.
 [[nodiscard]] QDateTime fromSqlDate(const QString& text);
 
+/// The day on which a moment falls where the scorer is.
+[[nodiscard]] inline QDate localDay(const QDateTime& moment)
+{
+    return moment.toLocalTime().date();
+}
+
 } // namespace store

@@ -45,7 +45,7 @@ QString insertStatement(const QString& table, const QStringList& columns)
 
 QString updateStatement(const QString& table, const QStringList& columns)
 {
-    return u"UPDATE %1 SET %2 = ? WHERE id = ?"_s.arg(table, columns.join(u" = ?, "));
+    return u"UPDATE %1 SET %2 = ? WHERE "_s.arg(table, columns.join(u" = ?, "));
 }
 
 } // namespace store::detail

@@ -72,7 +72,21 @@ public:
     [[nodiscard]] const QString& insertStatement() const { return _insert; }
 
     /// Takes values(), then the row id.
-    [[nodiscard]] const QString& updateStatement() const { return _update; }
+    [[nodiscard]] QString updateStatement() const { return updateWhere(QStringLiteral("id = ?")); }
+
+    /// Takes values(), then those of the condition.
+    [[nodiscard]] QString updateWhere(const QString& condition) const
+    {
+        return _update + condition;
+    }
+
+    /// The same table, for an update that leaves the named columns alone.
+    [[nodiscard]] Table without(const QStringList& names) const
+    {
+        QList<Column> kept = _written;
+        kept.removeIf([&names](const Column& column) { return names.contains(column.name); });
+        return {_name, kept};
+    }
 
     [[nodiscard]] QVariantList values(const Record& record) const
     {

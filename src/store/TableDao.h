@@ -19,16 +19,26 @@ public:
         return record;
     }
 
-    Record& update(Record& record)
+    Record& update(Record& record) requires HasRowId<Record> { return rewrite(*_updated, record); }
+
+    Record& saveOrUpdate(Record& record) requires HasRowId<Record>
     {
-        this->executeUpdate(_table->updateStatement(), _table->values(record) << record.id);
-        return record;
+        return record.id > 0 ? update(record) : create(record);
     }
 
-    Record& saveOrUpdate(Record& record) { return record.id > 0 ? update(record) : create(record); }
-
 protected:
-    explicit TableDao(const Table<Record>& table) : _table(&table) {}
+    explicit TableDao(const Table<Record>& table) : TableDao(table, table) {}
+
+    /// For a record of which an update rewrites only some columns.
+    TableDao(const Table<Record>& table, const Table<Record>& updated)
+        : _table(&table), _updated(&updated)
+    {}
+
+    Record& rewrite(const Table<Record>& columns, Record& record)
+    {
+        this->executeUpdate(columns.updateStatement(), columns.values(record) << record.id);
+        return record;
+    }
 
     [[nodiscard]] std::optional<Record> getById(int id) const
     {
@@ -40,6 +50,7 @@ protected:
 
 private:
     const Table<Record>* _table;
+    const Table<Record>* _updated;
 };
 
 } // namespace store

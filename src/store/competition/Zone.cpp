@@ -1,6 +1,6 @@
 #include "store/competition/Zone.h"
 
-#include "platform/Clock.h"
+#include "store/competition/DefaultRow.h"
 
 namespace store {
 
@@ -27,12 +27,7 @@ QList<Zone> ZoneDao::getZones() const
 
 Zone ZoneDao::getDefaultZone()
 {
-    Zone zone{.name = u"DEFAULT"_s,
-              .description = u"DEFAULT ZONE"_s,
-              .status = Zone::STATUS_INACTIVE,
-              .lastUpdate = platform::now()};
-    const auto stored = getFirst(u"SELECT * FROM zonemaster WHERE name = ?"_s, {zone.name});
-    return stored ? *stored : create(zone);
+    return defaultRow(*this, zones, [] { return Zone{.description = u"DEFAULT ZONE"_s}; });
 }
 
 } // namespace store

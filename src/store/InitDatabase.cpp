@@ -1,0 +1,170 @@
+#include "store/InitDatabase.h"
+
+#include "platform/Clock.h"
+#include "platform/Folders.h"
+#include "store/DatabaseError.h"
+#include "store/DbTransaction.h"
+#include "store/reference/Dissmisal.h"
+#include "store/reference/Extra.h"
+#include "store/reference/MatchFormat.h"
+#include "store/reference/PersonCategory.h"
+#include "store/reference/Phase.h"
+
+#include <QDomDocument>
+#include <QFile>
+
+namespace store {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using SharedConnection = std::shared_ptr<Connection>;
+
+/// Does some work on a file, and puts the file's name before whatever goes wrong.
+auto namingFile(const QString& path, std::invocable auto work)
+{
+    try {
+        return work();
+    } catch (const DatabaseError& error) {
+        throw DatabaseError(u"%1: %2"_s.arg(QDir::toNativeSeparators(path), error.message()));
+    }
+}
+
+QDomDocument readXml(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw DatabaseError(file.errorString());
+
+    QDomDocument document;
+    QString problem;
+    int line = 0;
+    if (!document.setContent(file.readAll(), &problem, &line))
+        throw DatabaseError(u"line %1: %2"_s.arg(QString::number(line), problem));
+    return document;
+}
+
+/// The elements at the end of a path of tags. A file that has none would make a useless database.
+QList<QDomElement> elementsAt(QDomNode parent, QStringList tags)
+{
+    const QString path = tags.join(u'/');
+    const QString tag = tags.takeLast();
+    for (const QString& outer : std::as_const(tags))
+        parent = parent.firstChildElement(outer);
+
+    QList<QDomElement> elements;
+    for (auto next = parent.firstChildElement(tag); !next.isNull();
+         next = next.nextSiblingElement(tag))
+        elements.append(next);
+    if (elements.isEmpty())
+        throw DatabaseError(u"there is no element %1"_s.arg(path));
+    return elements;
+}
+
+/// A value without text is stored as NULL.
+QString textOf(const QDomElement& element, const QString& tag)
+{
+    const QString text = element.firstChildElement(tag).text();
+    return text.isEmpty() ? QString() : text;
+}
+
+int numberOf(const QDomElement& element, const QString& tag)
+{
+    const QString text = textOf(element, tag);
+    bool isNumber = false;
+    const int number = text.toInt(&isNumber);
+    if (!isNumber && !text.isEmpty())
+        throw DatabaseError(u"\"%1\" is not a number of %2"_s.arg(text, tag));
+    return number;
+}
+
+template <typename Record>
+void seedTable(TableDao<Record>&& dao, const SharedConnection& connection,
+               const QList<QDomElement>& elements)
+{
+    dao.setSqlConnection(connection);
+    for (const QDomElement& element : elements) {
+        Record record{.name = textOf(element, u"name"_s), .lastUpdate = platform::now()};
+        if constexpr (requires { record.shortName; })
+            record.shortName = textOf(element, u"shortname"_s);
+        if constexpr (requires { record.runs; })
+            record.runs = numberOf(element, u"runs"_s);
+        dao.create(record);
+    }
+}
+
+void runSchema(const SharedConnection& connection, const QDomDocument& schema)
+{
+    for (const QDomElement& statement : elementsAt(schema, {"sql", "statement"}))
+        connection->execute(statement.text().simplified());
+}
+
+void runSeed(const SharedConnection& connection, const QDomDocument& seed)
+{
+    seedTable(PhaseDao(), connection, elementsAt(seed, {"data", "phase"}));
+    seedTable(PersonCategoryDao(), connection, elementsAt(seed, {"data", "personcategory"}));
+    seedTable(MatchFormatDao(), connection,
+              elementsAt(seed, {"data", "matchformats", "matchformat"}));
+    seedTable(ExtraDao(), connection, elementsAt(seed, {"data", "extras", "extra"}));
+    seedTable(DismissalDao(), connection, elementsAt(seed, {"data", "outs", "out"}));
+}
+
+SharedConnection open(const QString& path)
+{
+    // SQLite would say no more than that it is unable to.
+    const QFileInfo file(path);
+    if (!file.exists() && !QFileInfo(file.path()).isWritable())
+        throw DatabaseError(u"its folder is missing or cannot be written to"_s);
+    return std::make_shared<Connection>(path);
+}
+
+bool hasTables(Connection& connection)
+{
+    bool found = false;
+    connection.select(u"SELECT 1 FROM sqlite_master WHERE type = 'table' LIMIT 1"_s, {},
+                      [&found](const Row&) { found = true; });
+    return found;
+}
+
+/// Schema and seed are one transaction, so a first start that fails or is killed leaves a file
+/// without tables, and the next start is a first start again.
+void populate(const SharedConnection& connection, const QDir& dataFolder)
+{
+    DbTransaction firstStart(DbTransaction::Purpose::Writing, connection);
+    // Another program may have done the work while this one waited for the lock.
+    if (hasTables(*connection))
+        return;
+
+    const QString schemaFile = dataFolder.filePath(u"createtables.xml"_s);
+    const QString seedFile = dataFolder.filePath(u"seeddata.xml"_s);
+    namingFile(schemaFile, [&] { runSchema(connection, readXml(schemaFile)); });
+    namingFile(seedFile, [&] { runSeed(connection, readXml(seedFile)); });
+    firstStart.commit();
+}
+
+} // namespace
+
+InitDatabase::InitDatabase(const QString& path, const QDir& dataFolder)
+    : _path(path), _dataFolder(dataFolder)
+{}
+
+QDir InitDatabase::installedDataFolder()
+{
+    return platform::applicationFolder().filePath(u"assets/data"_s);
+}
+
+void InitDatabase::initDatabase() const
+{
+    SQLConnectionManager::setConnection(SQLConnectionManager::KEY, nullptr);
+
+    const QString path = _path ? *_path : platform::documentsFolder().filePath(u"tallyo.db"_s);
+    namingFile(path, [&] {
+        const SharedConnection connection = open(path);
+        if (!hasTables(*connection))
+            populate(connection, _dataFolder);
+        SQLConnectionManager::setConnection(SQLConnectionManager::KEY, connection);
+    });
+}
+
+} // namespace store

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDir>
+#include <QString>
+
+#include <optional>
+
+namespace store {
+
+/// Opens the database at start-up, and gives a new one its tables and reference rows.
+class InitDatabase {
+public:
+    /// The application's own file, `tallyo.db` in the user's documents folder.
+    InitDatabase() = default;
+
+    /// Another file, for a test or a tool.
+    explicit InitDatabase(const QString& path, const QDir& dataFolder = installedDataFolder());
+
+    /// Where the schema and seed files lie: `assets/data` beside the program.
+    [[nodiscard]] static QDir installedDataFolder();
+
+    /// Registers a connection to the file in place of any other. On failure none is registered, the
+    /// file is as it was, and the DatabaseError names the file at fault.
+    void initDatabase() const;
+
+private:
+    std::optional<QString> _path;
+    QDir _dataFolder = installedDataFolder();
+};
+
+} // namespace store

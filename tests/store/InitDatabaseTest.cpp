@@ -1,0 +1,159 @@
+#include "store/InitDatabase.h"
+
+#include "store/DatabaseError.h"
+#include "store/competition/Team.h"
+#include "store/reference/Extra.h"
+#include "support/DatabaseTest.h"
+
+#include <QFile>
+
+namespace store {
+namespace {
+
+using namespace Qt::StringLiterals;
+using support::TemporaryDatabase;
+using testing::HasSubstr;
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void write(const QString& path, const QByteArray& contents)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+
+/// A folder with copies of the data files, which a test may damage.
+class StartUp : public testing::Test {
+protected:
+    StartUp() { restoreDataFiles(); }
+    ~StartUp() override { SQLConnectionManager::setConnection(SQLConnectionManager::KEY, nullptr); }
+
+    void restoreDataFiles() const
+    {
+        for (const char* name : {"createtables.xml", "seeddata.xml"})
+            write(folder.filePath(name),
+                  contentsOf(InitDatabase::installedDataFolder().filePath(name)));
+    }
+
+    void start() const { InitDatabase(path, folder.path()).initDatabase(); }
+
+    [[nodiscard]] std::string failureOfStart() const
+    {
+        try {
+            start();
+        } catch (const DatabaseError& error) {
+            return error.what();
+        }
+        return "no failure";
+    }
+
+    static QVariant valueOf(const QString& sql) { return ExtraDao().getValue(sql); }
+
+    QTemporaryDir folder;
+    QString path = folder.filePath("tallyo.db");
+};
+
+TEST_F(StartUp, MakesOneSelfContainedFileWithEveryTable)
+{
+    start();
+
+    EXPECT_EQ(
+        valueOf(
+            "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"),
+        33);
+    EXPECT_EQ(valueOf("PRAGMA page_size"), 1024);
+    EXPECT_EQ(valueOf("PRAGMA auto_vacuum"), 0);
+    EXPECT_EQ(valueOf("PRAGMA journal_mode"), u"delete"_s);
+    EXPECT_EQ(valueOf("PRAGMA synchronous"), 2);
+    EXPECT_EQ(QDir(folder.path()).entryList({"tallyo*"}), QStringList{"tallyo.db"});
+}
+
+TEST_F(StartUp, NeitherNeedsTheDataFilesNorWritesTheSecondTime)
+{
+    start();
+    const QByteArray before = contentsOf(path);
+    QFile::remove(folder.filePath("createtables.xml"));
+    QFile::remove(folder.filePath("seeddata.xml"));
+
+    start();
+    EXPECT_EQ(contentsOf(path), before);
+    EXPECT_EQ(ExtraDao().getExtras().size(), 5);
+}
+
+TEST_F(StartUp, NamesABadDataFileAndSucceedsOnceItIsMended)
+{
+    const struct {
+        const char* file;
+        const char* part;
+        const char* damaged;
+        const char* cause;
+    } cases[] = {
+        {"createtables.xml", nullptr, nullptr, "No such file"},
+        {"createtables.xml", "</sql>", "", "line "},
+        {"createtables.xml", "sql>", "schema>", "sql/statement"},
+        {"createtables.xml", "EXISTS zor (", "EXISTS (", "syntax error"},
+        {"seeddata.xml", nullptr, nullptr, "No such file"},
+        {"seeddata.xml", "</outs>", "</ins>", "line "},
+        {"seeddata.xml", "outs>", "ins>", "data/outs/out"},
+        {"seeddata.xml", ">5<", ">five<", "five"},
+    };
+    for (const auto& [name, part, damaged, cause] : cases) {
+        SCOPED_TRACE(cause);
+        QFile::remove(path);
+        const QString file = folder.filePath(name);
+        if (part)
+            write(file, contentsOf(file).replace(part, damaged));
+        else
+            QFile::remove(file);
+
+        EXPECT_THAT(failureOfStart(), AllOf(HasSubstr(file.toStdString()), HasSubstr(cause)));
+        EXPECT_THROW((void)ExtraDao().getExtras(), DatabaseError);
+
+        restoreDataFiles();
+        start();
+        EXPECT_EQ(valueOf("SELECT group_concat(id) FROM phasemaster"), u"1,2,3,4,5,6"_s);
+    }
+}
+
+TEST_F(StartUp, StoresAnEmptySeedValueAsNothing)
+{
+    const QString file = folder.filePath("seeddata.xml");
+    write(file, contentsOf(file).replace(">Penalty<", "><").replace(">5<", "><"));
+    start();
+    EXPECT_EQ(valueOf("SELECT id FROM extramaster WHERE name IS NULL AND runs = 0"), 5);
+}
+
+TEST_F(StartUp, LeavesAFileThatIsNoDatabaseUntouched)
+{
+    const QByteArray letter = "Dear Sir, the pavilion roof is leaking again.";
+    write(path, letter);
+    EXPECT_THAT(failureOfStart(),
+                AllOf(HasSubstr(path.toStdString()), HasSubstr("not a database")));
+    EXPECT_EQ(contentsOf(path), letter);
+}
+
+TEST_F(StartUp, NamesAFileThatCannotBeMade)
+{
+    path = folder.filePath("missing/tallyo.db");
+    EXPECT_THAT(failureOfStart(), AllOf(HasSubstr(path.toStdString()), HasSubstr("folder")));
+}
+
+TEST_F(StartUp, CanMoveOnToAnotherFile)
+{
+    const TemporaryDatabase first;
+    Team team{.name = "Otago"};
+    TeamDao().create(team);
+
+    start();
+    EXPECT_TRUE(TeamDao().getTeams().isEmpty());
+    first.reopen();
+    EXPECT_EQ(TeamDao().getTeams().size(), 1);
+}
+
+} // namespace
+} // namespace store
