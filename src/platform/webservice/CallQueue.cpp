@@ -40,7 +40,10 @@ SoapAnswer answerIn(const HttpResponse& response)
 
 CallQueue::CallQueue(QString address)
     : QObject(QCoreApplication::instance()), _address(std::move(address))
-{}
+{
+    _nextTurn.setSingleShot(true);
+    _nextTurn.callOnTimeout(this, &CallQueue::startNext);
+}
 
 CallQueue& CallQueue::of(const QString& address)
 {
@@ -63,8 +66,7 @@ void CallQueue::add(Job job)
         _waiting.back().description == job.description)
         _waiting.pop_back();
     _waiting.push_back(std::move(job));
-    if (!_busy)
-        scheduleNext();
+    scheduleNext();
 
     if (std::ssize(_waiting) > capacity) {
         const Job oldest = std::move(_waiting.front());
@@ -75,9 +77,8 @@ void CallQueue::add(Job job)
 
 void CallQueue::scheduleNext()
 {
-    _busy = !_waiting.empty();
-    if (_busy)
-        QMetaObject::invokeMethod(this, &CallQueue::startNext, Qt::QueuedConnection);
+    if (!_current && !_waiting.empty() && !_nextTurn.isActive())
+        _nextTurn.start(0);
 }
 
 void CallQueue::startNext()

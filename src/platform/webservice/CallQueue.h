@@ -4,7 +4,7 @@
 #include "platform/webservice/ServiceDescription.h"
 #include "platform/webservice/SoapCall.h"
 
-#include <QObject>
+#include <QTimer>
 
 #include <deque>
 #include <memory>
@@ -62,8 +62,8 @@ private:
     QString _address;
     std::deque<Job> _waiting;
     std::optional<Job> _current;
+    QTimer _nextTurn;
     std::optional<HttpClient> _http; ///< Costly to make, so made for the first request.
-    bool _busy = false;
     bool _failing = false;
     bool _timedOut = false;
     int _timeoutsInARow = 0;
