@@ -15,12 +15,15 @@ struct Listener : QObject {
     std::function<void(Event&)> handler;
 };
 
-/// Items and dialogs name the control that they stand on in their `parent` property, which need
-/// not be their owner.
+/// An item stands on the control in its `parent` property, but a dialog, which is drawn over the
+/// whole window, on its `owner`.
 QObject* controlAbove(const QObject* control)
 {
-    auto* visualParent = control->property("parent").value<QObject*>();
-    return visualParent ? visualParent : control->parent();
+    for (const char* property : {"owner", "parent"}) {
+        if (auto* above = control->property(property).value<QObject*>())
+            return above;
+    }
+    return control->parent();
 }
 
 } // namespace

@@ -1,0 +1,42 @@
+import QtQuick
+import Tallyo.Kit
+
+ButtonFace {
+    id: skin
+
+    property alias iconImage: iconDisplay.name
+    property alias iconSize: iconDisplay.width
+    property color iconColor: Theme.green
+    property color ink: Theme.ink
+
+    implicitWidth: 104
+    implicitHeight: 64
+
+    Column {
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 4
+
+        Icon {
+            id: iconDisplay
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 22
+            height: width
+            visible: name !== ""
+            color: skin.iconColor
+        }
+
+        Label {
+            width: skin.width
+            height: 18
+            leftPadding: 3
+            rightPadding: 3
+            horizontalAlignment: Text.AlignHCenter
+            text: skin.host.text
+            font: skin.host.font
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 10
+            color: skin.ink
+        }
+    }
+}

@@ -1,0 +1,23 @@
+import QtQuick
+import Tallyo.Kit
+
+// A key of the scoring pad: a toggle whose state the pad sets or, if primary, a run button.
+PushButton {
+    id: control
+
+    property bool selected: false
+    property bool primary: false
+    property bool danger: false
+
+    font.family: primary ? Theme.figureFamily : Theme.family
+    font.pixelSize: primary ? Theme.figureText : Theme.largeText
+    font.weight: primary ? Font.Bold : Font.DemiBold
+    Accessible.checkable: !primary
+    Accessible.checked: selected
+    background: OvalButtonSkin {
+        host: control
+        selected: control.selected
+        primary: control.primary
+        danger: control.danger
+    }
+}

@@ -1,0 +1,37 @@
+import QtQuick
+import Tallyo.Kit
+
+ButtonFace {
+    id: skin
+
+    property string iconImage
+    property bool primary: false
+    property color ink: primary ? Theme.lightInk : Theme.ink
+    readonly property real iconRoom: iconImage === "" ? 0 : 20 + Theme.step
+
+    implicitWidth: iconRoom + labelDisplay.implicitWidth + 2 * host.horizontalPadding
+    fill: primary ? Theme.green : Theme.card
+    pressedFill: primary ? Theme.brightGreen : Theme.panel
+    border.width: primary ? 0 : 1
+
+    Icon {
+        x: labelDisplay.x - skin.iconRoom
+        anchors.verticalCenter: parent.verticalCenter
+        width: 20
+        height: 20
+        visible: name !== ""
+        name: skin.iconImage
+        color: skin.ink
+    }
+
+    Label {
+        id: labelDisplay
+
+        x: Math.round((skin.width - width + skin.iconRoom) / 2)
+        width: Math.min(implicitWidth, skin.width - skin.iconRoom - Theme.step)
+        height: skin.height
+        text: skin.host.text
+        font: skin.host.font
+        color: skin.ink
+    }
+}

@@ -1,0 +1,99 @@
+import QtQuick
+import QtQuick.Layouts
+import Tallyo.Kit
+
+// The frame of every dialog: a heading, the dialog's own content in a column, a message line and
+// the buttons. A button without a text is left out. Set implicitWidth for a wider dialog.
+Rectangle {
+    id: chrome
+
+    property alias title: titleLbl.text
+    property alias message: messageLine.text
+    property alias okText: ok.text
+    property alias okEnabled: ok.enabled
+    property alias cancelText: can.text
+    default property alias content: contentGroup.data
+
+    signal accepted
+    signal rejected
+
+    implicitWidth: 480
+    implicitHeight: column.implicitHeight + 2 * column.anchors.margins
+    radius: Theme.radius + 4
+    color: Theme.card
+    opacity: enabled ? 1 : Theme.disabledOpacity
+    Accessible.role: Accessible.Dialog
+    Accessible.name: title
+
+    Rectangle {
+        id: ds
+
+        z: -1
+        y: 4
+        width: chrome.width
+        height: chrome.height
+        radius: chrome.radius
+        color: Theme.shadow
+    }
+
+    ColumnLayout {
+        id: column
+
+        anchors.fill: parent
+        anchors.margins: 3 * Theme.step
+        spacing: Theme.gap
+
+        Label {
+            id: titleLbl
+
+            objectName: "titleLbl"
+            font.pixelSize: Theme.headingText
+            font.weight: Font.Bold
+            Layout.fillWidth: true
+        }
+
+        ColumnLayout {
+            id: contentGroup
+
+            spacing: Theme.gap
+        }
+
+        MessageLine {
+            id: messageLine
+
+            objectName: "messageLine"
+            Layout.fillWidth: true
+        }
+
+        RowLayout {
+            visible: ok.text !== "" || can.text !== ""
+            spacing: Theme.gap
+            layoutDirection: Qt.RightToLeft
+            Layout.topMargin: Theme.step
+            Layout.fillHeight: false
+            Layout.alignment: Qt.AlignRight
+
+            AlertButton {
+                id: ok
+
+                objectName: "ok"
+                text: "Ok"
+                visible: text !== ""
+                primary: true
+                focus: true
+                Layout.minimumWidth: 144
+                onClicked: chrome.accepted()
+            }
+
+            AlertButton {
+                id: can
+
+                objectName: "can"
+                text: "Cancel"
+                visible: text !== ""
+                Layout.minimumWidth: 144
+                onClicked: chrome.rejected()
+            }
+        }
+    }
+}

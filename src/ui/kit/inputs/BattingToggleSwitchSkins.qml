@@ -1,0 +1,7 @@
+import Tallyo.Kit
+
+// Right- or left-handed batsman.
+ToggleSwitch {
+    selectedLabel: "RHB"
+    unselectedLabel: "LHB"
+}

@@ -1,0 +1,7 @@
+import Tallyo.Kit
+
+// A limited-overs or a multi-day match.
+ToggleSwitch {
+    selectedLabel: "Shorter"
+    unselectedLabel: "Longer"
+}

@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Templates as T
+import Tallyo.Kit
+
+// The text field. Its placeholderText is the prompt; with maxDigits it takes digits only.
+T.TextField {
+    id: control
+
+    property bool borderVisible: true
+    property color borderColor: Theme.outline
+    property real borderAlpha: 1
+    property int maxDigits: 0
+
+    implicitWidth: 240
+    implicitHeight: Theme.touchSize
+    leftPadding: borderVisible ? Theme.gap : 0
+    rightPadding: leftPadding
+    verticalAlignment: TextInput.AlignVCenter
+    opacity: enabled ? 1 : Theme.disabledOpacity
+    color: Theme.ink
+    selectionColor: Theme.gold
+    selectedTextColor: Theme.ink
+    font.family: Theme.family
+    font.pixelSize: Theme.bodyText
+    maximumLength: maxDigits > 0 ? maxDigits : 200
+    inputMethodHints: maxDigits > 0 ? Qt.ImhDigitsOnly : Qt.ImhNoPredictiveText
+    validator: RegularExpressionValidator {
+        regularExpression: control.maxDigits > 0 ? /[0-9]*/ : /.*/
+    }
+    Accessible.name: placeholderText
+
+    background: Rectangle {
+        radius: Theme.radius
+        color: control.enabled ? Theme.card : Theme.ground
+        border.width: !control.borderVisible ? 0 : control.activeFocus ? 2 : 1
+        border.color: control.activeFocus ? Theme.green
+                                          : Qt.alpha(control.borderColor, control.borderAlpha)
+    }
+
+    Label {
+        anchors.fill: parent
+        leftPadding: control.leftPadding
+        rightPadding: control.rightPadding
+        topPadding: control.topPadding
+        bottomPadding: control.bottomPadding
+        horizontalAlignment: control.horizontalAlignment
+        visible: control.length === 0 && control.preeditText === ""
+        text: control.placeholderText
+        color: Theme.quietInk
+        Accessible.ignored: true
+    }
+}

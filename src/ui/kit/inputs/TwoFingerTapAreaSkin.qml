@@ -1,0 +1,15 @@
+import QtQuick
+import Tallyo.Kit
+
+Item {
+    id: skin
+
+    required property TwoFingerTapArea host
+
+    implicitWidth: Theme.touchSize
+    implicitHeight: Theme.touchSize
+
+    FocusRing {
+        visible: skin.host.activeFocus
+    }
+}

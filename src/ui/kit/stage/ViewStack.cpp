@@ -1,0 +1,56 @@
+#include "ui/kit/stage/ViewStack.h"
+
+#include "ui/kit/stage/Guard.h"
+#include "ui/kit/stage/Stage.h"
+
+namespace ui {
+namespace {
+
+constexpr qreal slideDistance = 160;
+
+} // namespace
+
+void ViewStack::pushView(std::unique_ptr<View> view, Transition transition)
+{
+    if (_activeView)
+        retire(*_activeView);
+
+    View* screen = _activeView = view.release();
+    screen->setParent(this);
+    screen->setParentItem(this);
+    screen->setSize(size());
+    connect(screen, &View::titleChanged, this, &ViewStack::titleChanged);
+    emit titleChanged();
+
+    Stage::current().ignoreRepeatTap();
+    if (transition == Transition::Slide) {
+        screen->setX(slideDistance);
+        Stage::current().animate(*screen, "x", 0);
+    }
+    guarded([screen] {
+        screen->loadSkin();
+        screen->activated();
+    });
+}
+
+void ViewStack::retire(View& view)
+{
+    // The screens of its own stacks are covered with it.
+    for (View* inner : view.findChildren<View*>()) {
+        if (inner->isVisible())
+            retire(*inner);
+    }
+    guarded([&view] { view.deactivated(); });
+    view.setVisible(false);
+    view.setEnabled(false);
+    view.deleteLater();
+}
+
+void ViewStack::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (_activeView)
+        _activeView->setSize(size());
+}
+
+} // namespace ui
