@@ -3,8 +3,8 @@
 #include "store/DatabaseError.h"
 #include "store/SqlDate.h"
 
-#include <QCoreApplication>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -43,6 +43,22 @@ struct Connection::Statement {
     Row::Positions positions;
 };
 
+/// Closes at exit what process-wide objects still hold, for they may outlive Qt Sql. First asked
+/// for after a statement has run, it is destroyed before any of Qt Sql's own globals.
+struct Connection::OpenConnections : QSet<Connection*> {
+    static OpenConnections& all()
+    {
+        static OpenConnections connections;
+        return connections;
+    }
+
+    ~OpenConnections()
+    {
+        for (Connection* connection : std::as_const(*this))
+            connection->close();
+    }
+};
+
 Connection::Connection(const QString& path) : _name(uniqueName())
 {
     auto closeOnFailure = qScopeGuard([this] { close(); });
@@ -57,23 +73,22 @@ Connection::Connection(const QString& path) : _name(uniqueName())
     for (const char* setting :
          {"page_size = 1024", "auto_vacuum = NONE", "journal_mode = DELETE", "synchronous = FULL"})
         execute(u"PRAGMA "_s + setting);
+    OpenConnections::all().insert(this);
     closeOnFailure.dismiss();
-
-    // Process-wide objects hold the connection until exit, when Qt Sql may be gone before them.
-    QObject::connect(QCoreApplication::instance(), &QObject::destroyed, &_applicationWatcher,
-                     [this] { close(); });
 }
 
 Connection::~Connection()
 {
+    if (_name.isEmpty())
+        return;
+    OpenConnections::all().remove(this);
     close();
 }
 
 void Connection::close()
 {
     _statements.clear();
-    if (!_name.isEmpty())
-        QSqlDatabase::removeDatabase(std::exchange(_name, {}));
+    QSqlDatabase::removeDatabase(std::exchange(_name, {}));
 }
 
 Connection::Statement& Connection::run(const QString& sql, const QVariantList& values)

@@ -2,7 +2,6 @@
 
 #include "store/Row.h"
 
-#include <QObject>
 #include <QString>
 #include <QVariantList>
 
@@ -36,6 +35,7 @@ public:
 
 private:
     friend class DbTransaction;
+    struct OpenConnections;
     struct Statement;
 
     Statement& run(const QString& sql, const QVariantList& values);
@@ -43,7 +43,6 @@ private:
 
     QString _name;
     std::unordered_map<QString, std::unique_ptr<Statement>> _statements;
-    QObject _applicationWatcher;
     DbTransaction* _innermostTransaction = nullptr;
 };
 

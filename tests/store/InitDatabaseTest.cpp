@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <cstdlib>
+
 namespace store {
 namespace {
 
@@ -153,6 +155,18 @@ TEST_F(StartUp, CanMoveOnToAnotherFile)
     EXPECT_TRUE(TeamDao().getTeams().isEmpty());
     first.reopen();
     EXPECT_EQ(TeamDao().getTeams().size(), 1);
+}
+
+TEST_F(StartUp, LeavesNothingToGoWrongAtExit)
+{
+    const auto exitWhileInUse = [this] {
+        static std::optional<ExtraDao> holder;
+        start();
+        (void)holder.emplace().getExtras();
+        start();
+        std::exit(0);
+    };
+    EXPECT_EXIT(exitWhileInUse(), testing::ExitedWithCode(0), "^$");
 }
 
 } // namespace
