@@ -9,11 +9,11 @@ namespace {
 
 QStringList collected;
 
-void collect(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message)
+void collect(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtWarningMsg || type == QtCriticalMsg)
         collected.append(message);
-    else
+    else if (type == QtFatalMsg || qstrcmp(context.category, "default") == 0)
         std::cerr << message.toStdString() << '\n';
 }
 

@@ -103,6 +103,14 @@ TEST_F(DialogTest, ADoubleTapAnswersOnceAndReachesNothingElse)
     EXPECT_EQ(hitsBeneath(), 2) << "two quick dot balls are two balls";
 }
 
+TEST_F(DialogTest, ItFadesAwayByItself)
+{
+    alert->open(endOver);
+    scorer.tap("Yes");
+    EXPECT_TRUE(alert->isVisible());
+    scorer.waitUntil([this] { return !alert->isVisible(); });
+}
+
 TEST_F(DialogTest, TheLastOpenedIsAnsweredFirst)
 {
     auto* notice = new CustomAlert(&pad);

@@ -9,7 +9,6 @@ Rectangle {
     required property T.AbstractButton host
     property color fill: Theme.card
     property color pressedFill: Theme.panel
-    property bool ringed: host.visualFocus
 
     radius: Theme.radius
     color: host.down ? pressedFill
@@ -19,7 +18,7 @@ Rectangle {
 
     FocusRing {
         z: 1
-        visible: face.ringed
+        target: face.host
         radius: face.radius
     }
 }

@@ -10,7 +10,10 @@ PushButton {
     property bool danger: false
 
     font.family: primary ? Theme.figureFamily : Theme.family
-    font.pixelSize: primary ? Theme.figureText : Theme.largeText
+    font.pixelSize: primary ? Theme.figureText
+                  : !selected ? Theme.largeText
+                  : width < 112 ? Theme.smallText
+                  : Theme.bodyText
     font.weight: primary ? Font.Bold : Font.DemiBold
     Accessible.checkable: !primary
     Accessible.checked: selected

@@ -7,7 +7,7 @@ ButtonFace {
     property string iconImage
     property bool primary: false
     property color ink: primary ? Theme.lightInk : Theme.ink
-    readonly property real iconRoom: iconImage === "" ? 0 : 20 + Theme.step
+    readonly property real iconRoom: iconImage === "" ? 0 : 24
 
     implicitWidth: iconRoom + labelDisplay.implicitWidth + 2 * host.horizontalPadding
     fill: primary ? Theme.green : Theme.card

@@ -24,6 +24,7 @@ CalloutFrame {
             text: "Cancel"
             visible: skin.host.offersCancel
             Layout.fillWidth: true
+            Layout.preferredWidth: 96
             onClicked: skin.host.close()
         }
 
@@ -33,6 +34,7 @@ CalloutFrame {
             primary: true
             focus: true
             Layout.fillWidth: true
+            Layout.preferredWidth: 96
             onClicked: skin.host.close(true)
         }
     }

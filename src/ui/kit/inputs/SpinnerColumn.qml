@@ -77,7 +77,7 @@ Column {
             }
 
             FocusRing {
-                visible: column.activeFocus
+                target: column
             }
         }
 

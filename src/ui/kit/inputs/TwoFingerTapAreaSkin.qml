@@ -10,6 +10,6 @@ Item {
     implicitHeight: Theme.touchSize
 
     FocusRing {
-        visible: skin.host.activeFocus
+        target: skin.host
     }
 }

@@ -26,7 +26,6 @@ PushButton {
         fill: control.selected ? Theme.gold : Theme.ground
         pressedFill: control.selected ? Theme.gold : Theme.rule
         border.width: 0
-        ringed: control.activeFocus
 
         Icon {
             x: parent.width - width - 10

@@ -105,14 +105,24 @@ bool Stage::event(QEvent* event)
 {
     bool handled = false;
     if (event->isPointerEvent()) {
-        handled = _repeatTaps.swallows(*static_cast<QPointerEvent*>(event));
+        const auto& pointer = *static_cast<QPointerEvent*>(event);
+        if (pointer.isBeginEvent())
+            setKeyboardInUse(false);
+        handled = _repeatTaps.swallows(pointer);
     } else if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         const auto& key = *static_cast<QKeyEvent*>(event);
+        setKeyboardInUse(true);
         handled = keepFocusInPopup(key) || pressButtonOnEnter(key);
     }
     if (handled)
         event->accept();
     return handled || QQuickWindow::event(event);
+}
+
+void Stage::setKeyboardInUse(bool inUse)
+{
+    if (std::exchange(_keyboardInUse, inUse) != inUse)
+        emit keyboardInUseChanged();
 }
 
 /// Answers true when the key was a Tab, which it has then carried out.

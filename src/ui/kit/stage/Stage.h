@@ -18,6 +18,9 @@ class Skinnable;
 /// The one window: it makes the skins, stacks the open dialogs and keeps input inside the top one.
 class Stage : public QQuickWindow {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("There is one window.")
+    Q_PROPERTY(bool keyboardInUse MEMBER _keyboardInUse NOTIFY keyboardInUseChanged)
 
 public:
     Stage();
@@ -45,12 +48,14 @@ public:
 signals:
     /// An error has ended a handler and should be shown.
     void errorCaught(const QString& message);
+    void keyboardInUseChanged();
 
 protected:
     bool event(QEvent* event) override;
 
 private:
     void fitContent();
+    void setKeyboardInUse(bool inUse);
     bool keepFocusInPopup(const QKeyEvent& key);
     bool pressButtonOnEnter(const QKeyEvent& key);
 
@@ -58,6 +63,7 @@ private:
     std::unique_ptr<Skinnable> _content;
     QList<Popup*> _popups;
     RepeatTapFilter _repeatTaps;
+    bool _keyboardInUse = false;
 };
 
 } // namespace ui

@@ -15,7 +15,8 @@ void ViewStack::pushView(std::unique_ptr<View> view, Transition transition)
     if (_activeView)
         retire(*_activeView);
 
-    View* screen = _activeView = view.release();
+    View* screen = view.release();
+    _activeView = screen;
     screen->setParent(this);
     screen->setParentItem(this);
     screen->setSize(size());

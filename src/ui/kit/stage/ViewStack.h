@@ -26,7 +26,7 @@ public:
     template <std::derived_from<View> Screen>
     [[nodiscard]] Screen* active() const
     {
-        return qobject_cast<Screen*>(_activeView);
+        return qobject_cast<Screen*>(activeView());
     }
 
     /// The title of the active screen.
@@ -48,7 +48,7 @@ protected:
 private:
     static void retire(View& view);
 
-    View* _activeView = nullptr;
+    QPointer<View> _activeView;
 };
 
 } // namespace ui

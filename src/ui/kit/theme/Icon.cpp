@@ -56,7 +56,7 @@ QPainterPath trace(const char* drawing)
     QPainterPath path;
     while (!in.atEnd()) {
         char command = 0;
-        in >> command;
+        in >> Qt::ws >> command;
         if (command == 'M') {
             path.moveTo(point());
         } else if (command == 'L') {
