@@ -71,6 +71,13 @@ void Transaction::undo(const Transaction& previous)
     TransactionProcessor::undo(*this, previous);
 }
 
+void Transaction::closeOver(int runsInOver)
+{
+    isOverEnd = true;
+    if (runsInOver == 0)
+        editBowlerInfo([](PlayerInfo& figures) { ++figures.maidens; });
+}
+
 void Transaction::processOverEnd()
 {
     if (isOverEnd) {

@@ -79,6 +79,9 @@ struct Transaction {
     void process(const Transaction& previous);
     void undo(const Transaction& previous);
 
+    /// Makes this the last ball of its over: a maiden for the bowler if the over gave no runs.
+    void closeOver(int runsInOver);
+
     /// If the delivery closed its over: on to the next, the batsmen changing ends.
     void processOverEnd();
 

@@ -1,0 +1,22 @@
+#pragma once
+
+// What a delivery must be like to go into the book. Each check throws a Refusal that says why not.
+
+#include "delivery/Team.h"
+#include "delivery/Transaction.h"
+
+namespace scoring {
+
+void requireOfSide(const delivery::Team& side, int playerId);
+
+/// Its batsmen, bowler, fielders and the batsman let off all play for the right side.
+void requirePlayers(const delivery::Transaction& ball, const delivery::Team& batting,
+                    const delivery::Team& fielding);
+
+/// Its runs and extras are ones that a ball can have.
+void requireSoundRuns(const delivery::Transaction& ball);
+
+/// The over has room for the delivery, which is about to be applied.
+void requireRoomInOver(const delivery::Transaction& ball);
+
+} // namespace scoring

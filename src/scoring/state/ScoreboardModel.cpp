@@ -1,0 +1,30 @@
+#include "scoring/state/ScoreboardModel.h"
+
+#include <QMetaMethod>
+
+#include <utility>
+
+namespace scoring {
+
+void ScoreboardModel::reset()
+{
+    ScoreboardState next;
+    next.currentTrans = next.modifyTrans = std::nullopt;
+    next.zorMatch = _state.zorMatch;
+    next.penaltyTeam = _state.penaltyTeam;
+    next.objMatchInterruption = _state.objMatchInterruption;
+    next.battingCardXML = _state.battingCardXML;
+    assign(std::move(next));
+}
+
+bool ScoreboardModel::hasObservers() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&ScoreboardModel::changed));
+}
+
+void ScoreboardModel::assign(ScoreboardState next)
+{
+    emit changed(std::exchange(_state, std::move(next)));
+}
+
+} // namespace scoring
