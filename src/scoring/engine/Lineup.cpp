@@ -1,0 +1,184 @@
+#include "scoring/engine/Lineup.h"
+
+namespace scoring {
+
+using namespace delivery;
+
+namespace {
+
+constexpr std::array<std::size_t, 2> places{0, 1};
+
+std::array<int, 2> idsOfBatsmen(const Transaction& ball)
+{
+    return {ball.striker.id, ball.nonStriker.id};
+}
+
+bool haveChangedPlaces(const std::array<int, 2>& before, const std::array<int, 2>& after)
+{
+    return before[0] == after[1] || before[1] == after[0];
+}
+
+} // namespace
+
+void Lineup::load(const Transaction& last, int otherEndsBowler, const QList<int>& onCard)
+{
+    // A correction may have turned the last ball's batsmen about.
+    if (last.id != 0 && last.id == _lastBallId &&
+        haveChangedPlaces(_onLastBall, idsOfBatsmen(last)))
+        std::swap(_arrivals[0], _arrivals[1]);
+
+    _lastBallId = last.id;
+    _onLastBall = idsOfBatsmen(last);
+    _onCard = {onCard.begin(), onCard.end()};
+    _bowler1 = last.bowler.id;
+    _bowler2 = otherEndsBowler;
+}
+
+void Lineup::advance(const Transaction& stored, bool openedOver)
+{
+    forgetChoices();
+    _lastBallId = stored.id;
+    _onLastBall = idsOfBatsmen(stored);
+    _onCard << stored.striker.id << stored.nonStriker.id;
+    if (openedOver)
+        _bowler2 = _bowler1;
+    _bowler1 = stored.bowler.id;
+}
+
+void Lineup::restore(const Transaction& undone, const Transaction& last, const Team& fielding)
+{
+    forgetChoices();
+    if (undone.bowler.id != nextBowler(last.isOverEnd, fielding))
+        _chosenBowler = undone.bowler.id;
+
+    // Walk the pair back from the ends that they took to their places on the ball before.
+    Transaction before = last;
+    before.striker = undone.striker;
+    before.nonStriker = undone.nonStriker;
+    before.processOverEnd();
+    before.updateStriker();
+    const bool anyoneStayed = last.ballNo > 0 && (before.findBatsman(last.striker.id) ||
+                                                  before.findBatsman(last.nonStriker.id));
+    if (anyoneStayed ? haveChangedPlaces(_onLastBall, idsOfBatsmen(before))
+                     : undone.isStrikerChange)
+        std::swap(before.striker, before.nonStriker);
+
+    for (const std::size_t place : places) {
+        const Player& batsman = *before.batsmen()[place];
+        const Player& predecessor = *last.batsmen()[place];
+        if (batsman.id != predecessor.id || !predecessor.getPlayerInfo(last.innings).out.isNotOut())
+            _arrivals[place] = {batsman.id, batsman.getPlayerInfo(last.innings).duration.inTime};
+    }
+}
+
+void Lineup::settle(Team& batting, int innings)
+{
+    const auto fateOf = [&](int id) { return batting.getPlayer(id).getPlayerInfo(innings).out; };
+
+    for (const std::size_t place : places) {
+        const int id = _onLastBall[place];
+        _crease[place] = !_arrivals[place] && fateOf(id).isNotOut() ? id : 0;
+    }
+    for (const std::size_t place : places) {
+        // A correction may since have had the one who was coming in bat, or get out, already.
+        auto& arrival = _arrivals[place];
+        if (arrival && batting.hasPlayer(arrival->playerId) && !isAtCrease(arrival->playerId) &&
+            fateOf(arrival->playerId).canBat())
+            _crease[place] = arrival->playerId;
+        else
+            arrival.reset();
+    }
+    for (const std::size_t place : places) {
+        if (_crease[place] == 0 && (_crease[place] = getNextBatsman(batting, innings)) != 0)
+            _arrivals[place] = Arrival{_crease[place]};
+    }
+
+    for (const std::size_t place : places) {
+        if (const auto& arrival = _arrivals[place]) {
+            batting.editPlayerInfo(arrival->playerId, innings, [&arrival](PlayerInfo& figures) {
+                figures.out = {};
+                figures.duration.inTime = arrival->inTime;
+            });
+            if (!isOnCard(arrival->playerId))
+                takeNextNumber(batting, innings, place);
+        }
+    }
+}
+
+/// One who has retired is not sent back in: he comes when the scorer says so.
+int Lineup::getNextBatsman(const Team& batting, int innings) const
+{
+    const auto next = std::ranges::find_if(batting.players, [&](const Player& player) {
+        return !isAtCrease(player.id) && player.getPlayerInfo(innings).out.isNotOut();
+    });
+    return next == batting.players.end() ? 0 : next->id;
+}
+
+/// The newcomer changes numbers with whoever was due in next, so the card shows the true order.
+void Lineup::takeNextNumber(Team& batting, int innings, std::size_t place) const
+{
+    const bool partnerHasHisNumber = place == 1 || !_arrivals[1];
+    const int partner = partnerHasHisNumber ? _crease[1 - place] : 0;
+
+    Player due = batting.getPlayer(_crease[place]);
+    for (const Player& player : std::as_const(batting.players)) {
+        if (!isOnCard(player.id) && player.id != partner &&
+            player.getPlayerInfo(innings).orderNo < due.getPlayerInfo(innings).orderNo)
+            due = player;
+    }
+    if (due.id != _crease[place])
+        batting.switchBattingOrder(due.id, _crease[place], innings);
+}
+
+void Lineup::bringIn(int outId, int inId)
+{
+    _arrivals[_crease[0] == outId ? 0 : 1] = Arrival{inId};
+}
+
+void Lineup::vacate(int batsmanId)
+{
+    for (auto& arrival : _arrivals) {
+        if (arrival && arrival->playerId == batsmanId)
+            arrival.reset();
+    }
+}
+
+void Lineup::renumber(int oldId, int newId)
+{
+    std::ranges::replace(_onLastBall, oldId, newId);
+    for (auto& arrival : _arrivals) {
+        if (arrival && arrival->playerId == oldId)
+            arrival->playerId = newId;
+    }
+    if (_chosenBowler == oldId)
+        _chosenBowler = newId;
+}
+
+void Lineup::forgetChoices()
+{
+    _arrivals = {};
+    _chosenBowler = 0;
+}
+
+bool Lineup::isAtCrease(int playerId) const
+{
+    return _crease[0] == playerId || _crease[1] == playerId;
+}
+
+int Lineup::nextBowler(bool overIsClosed, const Team& fielding) const
+{
+    if (_chosenBowler != 0)
+        return _chosenBowler;
+    return overIsClosed ? bowler2(fielding) : _bowler1;
+}
+
+int Lineup::bowler2(const Team& fielding) const
+{
+    if (_bowler2 != 0)
+        return _bowler2;
+    // Nobody has bowled from that end yet. Sides list their bowlers last.
+    const int secondToLast = fielding.players.crbegin()[1].id;
+    return secondToLast != _bowler1 ? secondToLast : fielding.players.last().id;
+}
+
+} // namespace scoring

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "delivery/Match.h"
+
+#include <QSet>
+
+#include <array>
+#include <optional>
+
+namespace scoring {
+
+/// Who is to play the next ball of an innings.
+///
+/// Mostly that follows from the stored balls. Those who have come in or been given the ball since
+/// the last one are in no row yet: this is all that an engine knows and the database does not.
+///
+/// A *place* is where a batsman stood as the last ball was bowled, 0 on strike and 1 at the other
+/// end, so it holds however the runs or the end of the over then turn the two about.
+class Lineup {
+public:
+    /// Takes note of what is stored. Choices already made stand.
+    void load(const delivery::Transaction& last, int otherEndsBowler, const QList<int>& onCard);
+
+    /// The ball has been stored, and with it every choice.
+    void advance(const delivery::Transaction& stored, bool openedOver);
+
+    /// The ball has been taken back: those who played it are to play the one after `last`.
+    void restore(const delivery::Transaction& undone, const delivery::Transaction& last,
+                 const delivery::Team& fielding);
+
+    /// Fills each empty place with the next batsman, and enters in the side's figures who has come
+    /// in, when, and as which number. To be called after any other change.
+    void settle(delivery::Team& batting, int innings);
+
+    void bringIn(int outId, int inId);
+    void vacate(int batsmanId);
+    void chooseBowler(int playerId) { _chosenBowler = playerId; }
+    void renumber(int oldId, int newId);
+    void forgetChoices();
+
+    /// The batsmen by place; 0 where nobody is left to come in.
+    [[nodiscard]] const std::array<int, 2>& batsmen() const { return _crease; }
+    [[nodiscard]] bool isAtCrease(int playerId) const;
+    [[nodiscard]] bool isOnCard(int playerId) const { return _onCard.contains(playerId); }
+
+    [[nodiscard]] int nextBowler(bool overIsClosed, const delivery::Team& fielding) const;
+
+    /// The bowler of the last ball, and the one at the other end.
+    [[nodiscard]] int bowler1() const { return _bowler1; }
+    [[nodiscard]] int bowler2(const delivery::Team& fielding) const;
+
+private:
+    struct Arrival {
+        int playerId = 0;
+        QDateTime inTime = platform::now();
+    };
+
+    [[nodiscard]] int getNextBatsman(const delivery::Team& batting, int innings) const;
+    void takeNextNumber(delivery::Team& batting, int innings, std::size_t place) const;
+
+    int _lastBallId = 0;
+    std::array<int, 2> _onLastBall{};
+    std::array<std::optional<Arrival>, 2> _arrivals;
+    std::array<int, 2> _crease{};
+    QSet<int> _onCard;
+
+    int _bowler1 = 0;
+    int _bowler2 = 0;
+    int _chosenBowler = 0;
+};
+
+} // namespace scoring

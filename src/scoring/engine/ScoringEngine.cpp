@@ -1,0 +1,337 @@
+// The engine's state, and the scoring of balls, overs and innings.
+
+#include "scoring/engine/ScoringEngine.h"
+
+#include "scoring/engine/Minutes.h"
+#include "scoring/ledger/Checks.h"
+#include "scoring/ledger/Failure.h"
+#include "store/DbTransaction.h"
+
+#include <iterator>
+
+namespace scoring {
+
+using namespace delivery;
+
+ScoringEngine::ScoringEngine(int matchId) : _state{.match = _transManager.initEngine(matchId)}
+{
+    loadOverDetails();
+    settle();
+}
+
+void ScoringEngine::atomically(const std::function<void()>& steps)
+{
+    store::DbTransaction transaction;
+    transaction.onRollback([this, before = _state] { _state = before; });
+    steps();
+    transaction.commit();
+}
+
+Transaction ScoringEngine::amend(const std::function<void()>& change)
+{
+    atomically([&] {
+        change();
+        reload();
+        publish(futureTrans());
+    });
+    return futureTrans();
+}
+
+void ScoringEngine::load()
+{
+    Match& match = _state.match;
+    const int inningsNo = match.currentInningsNo;
+    match = _transManager.initEngine(match.id, match.innings);
+    match.currentInningsNo = inningsNo;
+    loadOverDetails();
+}
+
+void ScoringEngine::loadOverDetails()
+{
+    const Transaction last = getCurrentTransaction();
+    const int id = last.matchId;
+    const int side = last.battingTeam;
+    const double over = last.score.overs + (last.isOverEnd ? 1 : 0);
+    _state.runsInOver = _transManager.getTotalRunsOFOver(id, side, over, last.innings);
+    _state.fairDeliveriesInOver =
+        _transManager.getFairDeliveriesCount(id, side, over, last.innings);
+    lineup().load(last, _transManager.getLastTwoBowlers(id, side, last.innings).bowler2,
+                  _transManager.getBatsmenOnCard(id, side, last.innings));
+}
+
+void ScoringEngine::reload()
+{
+    load();
+    settle();
+}
+
+void ScoringEngine::settle()
+{
+    lineup().settle(_state.match.battingTeam(), _state.match.currentInningsNo);
+}
+
+void ScoringEngine::publish(const Transaction& ball)
+{
+    const Team& fielding = _state.match.fieldingTeam();
+    _xmlEngine.processXML(ball, fielding.getPlayer(lineup().bowler1()),
+                          fielding.getPlayer(lineup().bowler2(fielding)),
+                          _state.match.getOppositionInnings(), _state.runsInOver);
+}
+
+Transaction ScoringEngine::getCurrentTransaction() const
+{
+    return _state.match.currentInnings().currentTransaction;
+}
+
+Transaction ScoringEngine::futureTrans() const
+{
+    const Team& batting = _state.match.battingTeam();
+    const Team& fielding = _state.match.fieldingTeam();
+    const Lineup players = lineup();
+
+    Transaction last = getCurrentTransaction();
+    last.striker = batting.getPlayer(players.batsmen()[0]);
+    last.nonStriker = batting.getPlayer(players.batsmen()[1]);
+    last.processOverEnd();
+    last.updateStriker();
+
+    // Built afresh, so that nothing entered for one ball can linger into the next.
+    return {.id = last.id,
+            .matchId = last.matchId,
+            .innings = last.innings,
+            .ballNo = last.ballNo,
+            .battingTeam = last.battingTeam,
+            .battingTeamName = last.battingTeamName,
+            .fieldingTeam = last.fieldingTeam,
+            .fieldingTeamName = last.fieldingTeamName,
+            .striker = last.striker,
+            .nonStriker = last.nonStriker,
+            .bowler = fielding.getPlayer(players.nextBowler(last.isOverEnd, fielding)),
+            .score = last.score,
+            .isFreeHitBall = hasFreeHits() && last.isOverStepping(),
+            .session = last.session,
+            .day = last.day,
+            .time = last.time};
+}
+
+QList<Player> ScoringEngine::upcommingBatsmen() const
+{
+    QList<Player> batsmen;
+    std::ranges::copy_if(_state.match.battingTeam().players, std::back_inserter(batsmen),
+                         [innings = _state.match.currentInningsNo](const Player& player) {
+                             return player.getPlayerInfo(innings).out.canBat();
+                         });
+    return batsmen;
+}
+
+/// The engine's own template with the scorer's entries: score and figures are not his to hand in.
+Transaction ScoringEngine::prepareForProcessing(const Transaction& entered) const
+{
+    const Team& fielding = _state.match.fieldingTeam();
+    requirePlayers(entered, _state.match.battingTeam(), fielding);
+    requireAtCrease(entered.striker.id);
+    requireAtCrease(entered.nonStriker.id);
+    requireSoundRuns(entered);
+
+    Transaction ball = futureTrans();
+    ball.isStrikerChange = entered.isStrikerChange;
+    if (ball.striker.id != entered.striker.id)
+        ball.changeStrikeByHand();
+    for (const Player* batsman : entered.batsmen()) {
+        const PlayerInfo marked = batsman->getPlayerInfo(ball.innings);
+        ball.findBatsman(batsman->id)->editPlayerInfo(ball.innings, [&marked](PlayerInfo& figures) {
+            figures.out = Out::withId(Out::outTypeByName(marked.out.outType));
+            figures.duration.inTime = marked.duration.inTime;
+        });
+    }
+    require(!ball.strikerInfo().out.isTeamWicket() || !ball.nonStrikerInfo().out.isTeamWicket(),
+            "Only one batsman can be out on one ball.");
+
+    ball.bowler = fielding.getPlayer(entered.bowler.id);
+    for (const Player& fielder : entered.fielders)
+        ball.fielders.append(fielding.getPlayer(fielder.id));
+    ball.runs = entered.runs;
+    ball.shortRuns = entered.shortRuns;
+    ball.extras = entered.extras;
+    ball.penalty = entered.penalty;
+    ball.shotType = entered.shotType;
+    ball.ballPitched = entered.ballPitched;
+    ball.chanceType = entered.chanceType;
+    ball.chancePlayer = entered.chancePlayer;
+    ball.time = platform::now();
+    requireRoomInOver(ball);
+    ball.clearResults();
+    return ball;
+}
+
+Transaction ScoringEngine::process(const Transaction& entered)
+{
+    const Transaction previous = getCurrentTransaction();
+    Transaction ball = prepareForProcessing(entered);
+    ball.process(previous);
+    ball.isFreeHitBall = false;
+    const auto countMinutes = [&](const QDateTime& until) {
+        for (Player* batsman : ball.batsmen())
+            calcPlayerDuration(*batsman, _state.match, until);
+    };
+
+    Transaction next;
+    atomically([&] {
+        updateOverDetails(ball);
+        countMinutes(minutesCountedTo(previous));
+        _transManager.createTransaction(ball, _state.match);
+        countMinutes(platform::now());
+
+        makeCurrent(ball);
+        lineup().advance(ball, previous.isOverEnd);
+        settle();
+        next = futureTrans();
+        publish(next);
+    });
+    return next;
+}
+
+void ScoringEngine::updateOverDetails(Transaction& ball)
+{
+    _state.runsInOver += ball.totalRuns;
+    if (ball.isFairDelivery() && ++_state.fairDeliveriesInOver >= Util::BALLS_PER_OVER) {
+        ball.closeOver(_state.runsInOver);
+        _state.runsInOver = _state.fairDeliveriesInOver = 0;
+    }
+}
+
+void ScoringEngine::makeCurrent(const Transaction& stored)
+{
+    Match& match = _state.match;
+    match.setLastDelivery(stored);
+
+    // The runs of this one ball stay on the delivery; the sides keep only the totals.
+    Transaction totals = stored;
+    totals.clearResults();
+    match.battingTeam().updatePlayer(totals.striker);
+    match.battingTeam().updatePlayer(totals.nonStriker);
+    match.fieldingTeam().updatePlayer(totals.bowler);
+}
+
+Transaction ScoringEngine::undo()
+{
+    const Transaction undone = getCurrentTransaction();
+    if (undone.ballNo == 0)
+        return futureTrans();
+
+    Transaction next;
+    atomically([&] {
+        _transManager.undo(undone);
+        load();
+        lineup().restore(undone, getCurrentTransaction(), _state.match.fieldingTeam());
+        settle();
+        next = futureTrans();
+        if (next.nonStriker.id == undone.striker.id)
+            next.changeStrikeByHand();
+        publish(next);
+    });
+    return next;
+}
+
+Transaction ScoringEngine::addBall()
+{
+    const Transaction last = getCurrentTransaction();
+    return last.isOverEnd ? amend([&] { _transManager.addBall(last); }) : futureTrans();
+}
+
+Transaction ScoringEngine::endOver()
+{
+    const Transaction last = getCurrentTransaction();
+    const bool overIsRunning = last.ballNo > 0 && !last.isOverEnd;
+    return overIsRunning ? amend([&] { _transManager.endOver(last); }) : futureTrans();
+}
+
+void ScoringEngine::openInnings(int battingTeamId)
+{
+    Match& match = _state.match;
+    const Innings opened{match.innings.constLast().inningsNo + 1, battingTeamId,
+                         battingTeamId == match.team1.id ? match.team2.id : match.team1.id};
+    _transManager.clearAbandonedInnings(match.id, opened);
+    match.addInnings(opened);
+    match.currentInningsNo = opened.inningsNo;
+    reload();
+}
+
+Transaction ScoringEngine::endInnings()
+{
+    atomically([this] {
+        openInnings(_state.match.fieldingTeam().id);
+        publish(futureTrans());
+    });
+    return futureTrans();
+}
+
+Transaction ScoringEngine::changeInnings(int inningsNo)
+{
+    require(std::ranges::count(_state.match.innings, inningsNo, &Innings::inningsNo) > 0,
+            "The match has no such innings.");
+    return amend([&] { _state.match.currentInningsNo = inningsNo; });
+}
+
+EditTransactionResult ScoringEngine::editTransaction(const Transaction& edit)
+{
+    EditTransactionResult result;
+    const Transaction next =
+        amend([&] { result = _transManager.editTransaction(edit, _state.match); });
+    result.currentTransaction = next;
+    return result;
+}
+
+Transaction ScoringEngine::addPenalty(const Penalty& penalty, int teamId)
+{
+    const Match match = _state.match;
+    const Team& side = match.getTeam(teamId);
+    require(side.id == teamId, "That side is not playing in this match.");
+    require(penalty.penalty >= 0, "Runs cannot be negative.");
+
+    atomically([&] {
+        const QList<Innings> batted = match.getInningsByBattingTeam(teamId);
+        if (teamId == match.battingTeam().id) {
+            _transManager.savePenalty(penalty, getCurrentTransaction());
+        } else if (batted.isEmpty()) {
+            // The runs wait for the next innings, and are its opening score.
+            _transManager.savePenalty(penalty, {.matchId = match.id,
+                                                .innings = match.currentInningsNo + 1,
+                                                .battingTeam = teamId,
+                                                .battingTeamName = side.name});
+        } else {
+            // No further ball of that innings will carry the runs, so its last one does.
+            _transManager.savePenalty(penalty, batted.last().currentTransaction);
+            Transaction last =
+                _transManager.getLastTransactionByTeam(match.id, teamId, batted.last().inningsNo);
+            last.score.runs += penalty.penalty;
+            if (last.id > 0)
+                _transManager.updateTransaction(last);
+        }
+        reload();
+        publish(getCurrentTransaction());
+    });
+    return futureTrans();
+}
+
+void ScoringEngine::saveMatchInterruption(MatchInterruption& interruption)
+{
+    MatchInterruption saved = interruption;
+    atomically([&] {
+        _transManager.saveMatchInterruption(saved, futureTrans());
+        reload();
+    });
+    interruption = saved;
+}
+
+void ScoringEngine::removeMatchInterruption(int id)
+{
+    if (std::ranges::count(_state.match.interruptions, id, &MatchInterruption::id) == 0)
+        return;
+    atomically([&] {
+        _transManager.removeMatchInterruption(id);
+        _state.match.removeInterruption(id);
+    });
+}
+
+} // namespace scoring
