@@ -1,7 +1,6 @@
 #include "driver/Scene.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace driver::scene {
 namespace {
@@ -115,8 +114,9 @@ QQuickItem* touchedAt(QQuickItem& root, const QPointF& point)
 
     QList<QQuickItem*> children = root.childItems();
     std::ranges::stable_sort(children, {}, &QQuickItem::z);
-    for (auto child = children.crbegin(); child != children.crend(); ++child) {
-        if (QQuickItem* touched = touchedAt(**child, point))
+    std::ranges::reverse(children);
+    for (QQuickItem* child : std::as_const(children)) {
+        if (QQuickItem* touched = touchedAt(*child, point))
             return touched;
     }
     return inside && takesTouch(root) ? &root : nullptr;

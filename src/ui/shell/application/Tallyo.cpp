@@ -1,0 +1,159 @@
+#include "ui/shell/application/Tallyo.h"
+
+#include "platform/AdBanner.h"
+#include "scoring/control/ScoreBoardController.h"
+#include "scoring/state/ScoreBoardEvent.h"
+#include "store/InitDatabase.h"
+#include "ui/kit/stage/Guard.h"
+#include "ui/kit/stage/Stage.h"
+#include "ui/kit/utilities/Logutil.h"
+#include "ui/kit/utilities/UIHandler.h"
+#include "ui/kit/utilities/UIUtility.h"
+#include "ui/scoring/ScoreMasterView.h"
+#include "ui/shell/home/HomeView.h"
+#include "ui/shell/wizard/QSEvent.h"
+#include "ui/shell/wizard/QuickStartSetupView.h"
+
+using namespace Qt::StringLiterals;
+using scoring::ScoreBoardEvent;
+
+namespace ui {
+namespace {
+
+const QString errorTitle = u"Something went wrong"_s;
+const QString reportsFeature = u"Analytics and Reports"_s;
+
+} // namespace
+
+Tallyo::Tallyo() : _logger(Logutil::getLogger(*this))
+{
+    setObjectName("appcontainer");
+    connect(&Stage::current(), &Stage::errorCaught, this, &Tallyo::showError);
+}
+
+Tallyo::~Tallyo() = default;
+
+void Tallyo::start(const store::InitDatabase& database)
+{
+    configureBanner();
+    loadSkin();
+    _viewModule = &part<ViewStack>(u"view_module"_s);
+    connect(_viewModule, &ViewStack::titleChanged, this, &Tallyo::screenChanged);
+
+    openDatabase(database);
+    UIHandler::fixInterface();
+    setScale(UIUtility::getInstance().scaleRatio());
+    _scoreController = std::make_unique<scoring::ScoreBoardController>();
+
+    platform::addEventListener<ScoreBoardEvent>(
+        this, ScoreBoardEvent::EVENT_SCOREBOARD,
+        [this](ScoreBoardEvent& event) { scoreEventHandler(event); });
+    platform::addEventListener(this, QSEvent::EVENT_FINISH, &Tallyo::screenEventHandler);
+
+    _viewModule->pushView<HomeView>();
+}
+
+void Tallyo::configureBanner()
+{
+    auto& adBanner = platform::AdBanner::getInstance();
+    adBanner.setUnitId(platform::AdBanner::configuredUnitId());
+    adBanner.setAdMode(true);
+    adBanner.initialise({0, 0, 320, 50});
+    connect(&adBanner, &platform::AdBanner::changed, this, &Tallyo::bannerChanged);
+}
+
+void Tallyo::openDatabase(const store::InitDatabase& database)
+{
+    try {
+        database.initDatabase();
+        _logger.debug(u"Database initialized.."_s);
+    } catch (const platform::Error& error) {
+        const QString message = u"Cannot open the database "_s + error.message();
+        _logger.error(message);
+        showError(message);
+    }
+}
+
+bool Tallyo::onHome() const
+{
+    return _viewModule && _viewModule->active<HomeView>();
+}
+
+bool Tallyo::onQuickSetup() const
+{
+    return _viewModule && _viewModule->active<QuickStartSetupView>();
+}
+
+QRect Tallyo::banner()
+{
+    const auto& adBanner = platform::AdBanner::getInstance();
+    return adBanner.isShown() ? adBanner.area() : QRect();
+}
+
+void Tallyo::loadViewModules(Destination destination)
+{
+    guarded([&] {
+        if (const auto* wizard = _viewModule->active<QuickStartSetupView>();
+            wizard && wizard->isSettingup()) {
+            _alert->open(AlertVO::notice(
+                u"Quick Setup"_s, u"Please finish the Quick setup to move to other tabs."_s));
+            return;
+        }
+
+        switch (destination) {
+        case Home:
+            if (!onHome())
+                _viewModule->pushView<HomeView>();
+            break;
+        case QuickSetup:
+            if (!onQuickSetup())
+                _viewModule->pushView<QuickStartSetupView>();
+            break;
+        case Reports:
+            showComingSoon(reportsFeature);
+            break;
+        case Sync:
+            showComingSoon(u"server Synchronisation"_s);
+            break;
+        case Backup:
+            showComingSoon(u"Data Backup"_s);
+            break;
+        }
+    });
+}
+
+void Tallyo::scoreEventHandler(ScoreBoardEvent& event)
+{
+    if (event.mode == ScoreBoardEvent::RECENT_MATCH_REPORT) {
+        showComingSoon(reportsFeature);
+    } else if (event.mode == ScoreBoardEvent::RECENT_MATCH_SUMMARY) {
+        showComingSoon(u"Match Summary"_s);
+    } else {
+        _scoreController->dispatchEvent(event);
+        if (event.mode == ScoreBoardEvent::RECENT_MATCH)
+            _viewModule->pushView<ScoreMasterView>();
+    }
+}
+
+void Tallyo::screenEventHandler(const platform::Event& event)
+{
+    if (auto* wizard = qobject_cast<QuickStartSetupView*>(event.target()))
+        wizard->setSettingup(false);
+}
+
+void Tallyo::showComingSoon(const QString& feature)
+{
+    const QString text =
+        u"We are working on the %1. Click 'Yes' to get notification about the updated version."_s;
+    _alert->open(AlertVO::notice(u"Beta Version"_s, text.arg(feature), AlertVO::YES_NO));
+}
+
+void Tallyo::showError(const QString& message)
+{
+    // Of errors that come together, the first is the cause.
+    if (_alert->info().title == errorTitle && _alert->isOpen())
+        return;
+    _alert->open(AlertVO::notice(errorTitle, message));
+}
+
+} // namespace ui

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/Logger.h"
+#include "ui/kit/dialogs/CustomAlert.h"
+#include "ui/kit/stage/ViewStack.h"
+
+#include <memory>
+
+namespace platform {
+class Event;
+}
+namespace scoring {
+class ScoreBoardController;
+class ScoreBoardEvent;
+} // namespace scoring
+namespace store {
+class InitDatabase;
+}
+
+namespace ui {
+
+/// The application: it starts everything, holds the screens and the side navigation, and is where
+/// every scoring command arrives.
+class Tallyo : public ui::Skinnable {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool onHome READ onHome NOTIFY screenChanged)
+    Q_PROPERTY(bool onQuickSetup READ onQuickSetup NOTIFY screenChanged)
+    Q_PROPERTY(QRect banner READ banner NOTIFY bannerChanged)
+
+public:
+    enum Destination { Home, QuickSetup, Reports, Sync, Backup };
+    Q_ENUM(Destination)
+
+    Tallyo();
+    ~Tallyo() override;
+
+    /// Goes from the banner and the database to the home screen. A database that will not open is
+    /// reported, and start-up goes on without it.
+    void start(const store::InitDatabase& database);
+
+    /// The main screen stack.
+    [[nodiscard]] ViewStack& viewModule() const { return *_viewModule; }
+
+    [[nodiscard]] bool onHome() const;
+    [[nodiscard]] bool onQuickSetup() const;
+
+    /// Where the banner lies on the active screen; empty while it is hidden.
+    [[nodiscard]] static QRect banner();
+
+    /// A button of the side navigation was tapped.
+    Q_INVOKABLE void loadViewModules(ui::Tallyo::Destination destination);
+
+signals:
+    void screenChanged();
+    void bannerChanged();
+
+private:
+    void configureBanner();
+    void openDatabase(const store::InitDatabase& database);
+    void scoreEventHandler(scoring::ScoreBoardEvent& event);
+    static void screenEventHandler(const platform::Event& event);
+    void showComingSoon(const QString& feature);
+    void showError(const QString& message);
+
+    CustomAlert* const _alert = new CustomAlert(this);
+    ViewStack* _viewModule = nullptr;
+    std::unique_ptr<scoring::ScoreBoardController> _scoreController;
+    platform::Logger _logger;
+};
+
+} // namespace ui

@@ -1,0 +1,79 @@
+#include "ui/shell/home/HomeView.h"
+
+#include "scoring/state/ScoreBoardEvent.h"
+#include "scoring/state/ScoreboardModel.h"
+#include "ui/kit/stage/Guard.h"
+#include "ui/kit/utilities/OUtils.h"
+
+using namespace Qt::StringLiterals;
+using scoring::ScoreBoardEvent;
+
+namespace ui {
+namespace {
+
+const QVariantMap fromHome{{u"triggerer"_s, u"home"_s}};
+
+} // namespace
+
+HomeView::HomeView() : View(u"Home"_s) {}
+
+void HomeView::activated()
+{
+    _matches->setItems(store::MatchFixtureManager().getResentMatchFixtures(),
+                       &store::RecentMatch::match);
+}
+
+QVariantMap HomeView::record(int index) const
+{
+    const store::RecentMatch match = _matches->items().value(index);
+    return {
+        {u"name"_s, match.name},
+        {u"match"_s, match.match},
+        {u"start_date"_s, OUtils::dateToDisplayString(match.start_date, OUtils::DATE_TIME_FORMAT)},
+        {u"end_date"_s, OUtils::dateToDisplayString(match.end_date, OUtils::DATE_TIME_FORMAT)},
+        {u"version_name"_s, match.version_name},
+    };
+}
+
+void HomeView::openMatch()
+{
+    guarded([this] {
+        if (prepareSelectedMatch())
+            send(ScoreBoardEvent::RECENT_MATCH, {});
+    });
+}
+
+void HomeView::showReport()
+{
+    guarded([this] {
+        if (prepareSelectedMatch())
+            send(ScoreBoardEvent::RECENT_MATCH_REPORT, fromHome);
+    });
+}
+
+void HomeView::showSummary()
+{
+    guarded([this] { send(ScoreBoardEvent::RECENT_MATCH_SUMMARY, fromHome); });
+}
+
+/// Leaves only the selected match in the live scoring state. Answers false when there is none.
+bool HomeView::prepareSelectedMatch()
+{
+    const auto match = _matches->selected();
+    if (!match || match->id <= 0)
+        return false;
+
+    auto& model = scoring::ScoreboardModel::getInstance();
+    model.reset();
+    model.update([&match](scoring::ScoreboardState& state) {
+        state.matchFixture = {.id = match->id, .versionName = match->version_name};
+    });
+    return true;
+}
+
+void HomeView::send(const QString& mode, const QVariantMap& data)
+{
+    platform::dispatchEvent(this, ScoreBoardEvent::command(mode, data));
+}
+
+} // namespace ui

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "store/match/MatchFixture.h"
+#include "ui/kit/lists/Choices.h"
+#include "ui/kit/stage/View.h"
+
+namespace ui {
+
+/// The first screen: it lists every stored match, and opens one for scoring.
+class HomeView : public ui::View {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(ui::Choices* arrMatchCol MEMBER _matches CONSTANT)
+
+public:
+    HomeView();
+
+    /// The texts of one row, by the names of the match's fields.
+    Q_INVOKABLE [[nodiscard]] QVariantMap record(int index) const;
+
+    Q_INVOKABLE void openMatch();
+    Q_INVOKABLE void showReport();
+    Q_INVOKABLE void showSummary();
+
+protected:
+    void activated() override;
+
+private:
+    [[nodiscard]] bool prepareSelectedMatch();
+    void send(const QString& mode, const QVariantMap& data);
+
+    ChoiceList<store::RecentMatch>* const _matches = new ChoiceList<store::RecentMatch>(this);
+};
+
+} // namespace ui

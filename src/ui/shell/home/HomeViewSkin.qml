@@ -1,0 +1,141 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tallyo.Kit
+import Tallyo.Shell
+
+Item {
+    id: skin
+
+    required property HomeView host
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.gap
+        anchors.topMargin: 0
+        spacing: Theme.gap
+
+        Card {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Label {
+                objectName: "listHead"
+                text: "Matches"
+                font.pixelSize: Theme.headingText
+                font.weight: Font.Bold
+                Layout.leftMargin: 2
+                Layout.bottomMargin: Theme.step
+            }
+
+            MatchColumns {
+                visible: recentMatches.count > 0
+                texts: ["Tournament", "Match", "Start", "End", "Format"]
+                heading: true
+                Layout.fillWidth: true
+                Layout.leftMargin: Theme.gap
+                Layout.rightMargin: 40
+            }
+
+            RowList {
+                id: recentMatches
+
+                objectName: "recentMatches"
+                visible: count > 0
+                cellHeight: 56
+                model: skin.host.arrMatchCol.labels
+                delegate: HomeViewInnerClass0 {
+                    required property int index
+
+                    record: skin.host.record(index)
+                    selected: index === skin.host.arrMatchCol.selectedIndex
+                    onClicked: skin.host.arrMatchCol.pick(index)
+                }
+                Accessible.name: "Matches"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredHeight: cellHeight
+            }
+
+            Item {
+                visible: recentMatches.count === 0
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                Column {
+                    anchors.centerIn: parent
+                    spacing: Theme.gap
+
+                    Logo {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 112
+                    }
+
+                    Label {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: "No matches yet"
+                        font.pixelSize: Theme.headingText
+                        font.weight: Font.Bold
+                    }
+
+                    Label {
+                        objectName: "emptyHint"
+                        text: "Tap Quick setup, on the left, to start your first match."
+                        color: Theme.quietInk
+                        font.pixelSize: Theme.largeText
+                    }
+                }
+            }
+        }
+
+        RowLayout {
+            spacing: Theme.gap
+            Layout.fillHeight: false
+
+            Column {
+                objectName: "contentHelper"
+                spacing: 4
+                Layout.fillWidth: true
+
+                Repeater {
+                    model: ["To go on scoring, pick a match and tap Open.",
+                            "Every ball is saved as you enter it."]
+                    delegate: Label {
+                        required property string modelData
+
+                        text: modelData
+                        color: Theme.quietInk
+                        font.pixelSize: Theme.smallText
+                    }
+                }
+            }
+
+            AlertButton {
+                objectName: "openBtn"
+                text: "Open"
+                iconImage: "forward"
+                primary: true
+                font.pixelSize: Theme.largeText
+                Layout.preferredWidth: 200
+                Layout.preferredHeight: 64
+                onClicked: skin.host.openMatch()
+            }
+
+            AlertButton {
+                objectName: "reportBtn"
+                text: "Report"
+                Layout.preferredWidth: 144
+                Layout.preferredHeight: 64
+                onClicked: skin.host.showReport()
+            }
+
+            AlertButton {
+                objectName: "summaryBtn"
+                text: "Summary"
+                Layout.preferredWidth: 144
+                Layout.preferredHeight: 64
+                onClicked: skin.host.showSummary()
+            }
+        }
+    }
+}

@@ -1,0 +1,31 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tallyo.Kit
+
+// The five columns of the list of matches, for a row or for the headings over the rows.
+Row {
+    id: columns
+
+    required property var texts
+    property bool heading: false
+    readonly property real nameRoom: width - 136 - 136 - 124
+    readonly property var widths: [0.4 * nameRoom, 0.6 * nameRoom, 136, 136, 124]
+
+    Repeater {
+        model: 5
+        delegate: Label {
+            required property int index
+
+            width: columns.widths[index]
+            height: columns.heading ? implicitHeight : columns.height
+            rightPadding: Theme.step
+            text: columns.texts[index]
+            color: columns.heading ? Theme.quietInk : Theme.ink
+            font.pixelSize: columns.heading ? Theme.captionText
+                          : index < 2 ? Theme.bodyText
+                          : Theme.smallText
+            font.weight: columns.heading || index === 1 ? Font.DemiBold : Font.Normal
+            font.capitalization: columns.heading ? Font.AllUppercase : Font.MixedCase
+        }
+    }
+}

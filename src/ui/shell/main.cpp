@@ -1,0 +1,18 @@
+#include "ui/shell/application/MainWindow.h"
+#include "ui/shell/application/OrbelsSplash.h"
+
+#include <QGuiApplication>
+
+int main(int argc, char** argv)
+{
+    const QGuiApplication application(argc, argv);
+
+    ui::OrbelsSplash splash;
+    splash.present();
+
+    ui::MainWindow window;
+    window.show();
+    splash.close();
+
+    return QGuiApplication::exec();
+}

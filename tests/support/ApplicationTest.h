@@ -1,0 +1,39 @@
+#pragma once
+
+#include "driver/TouchDriver.h"
+#include "support/DatabaseTest.h"
+#include "support/WarningTrap.h"
+#include "ui/shell/application/MainWindow.h"
+#include "ui/shell/application/Tallyo.h"
+
+namespace support {
+
+/// The base of a test of the real application, started on a fresh database at 1024 x 768.
+class ApplicationTest : public DatabaseTest {
+protected:
+    ApplicationTest() { restart(); }
+
+    /// Quits and starts again, so that the home screen shows what the test has stored meanwhile.
+    void restart() { restart(database.path()); }
+    void restart(const QString& databaseFile)
+    {
+        scorer.reset();
+        window.reset();
+        window = std::make_unique<ui::MainWindow>(store::InitDatabase(databaseFile));
+        window->resize(window->minimumSize());
+        scorer = std::make_unique<driver::TouchDriver>(*window);
+    }
+
+    /// The active screen of the main stack if it is of that class, else null.
+    template <typename Screen>
+    [[nodiscard]] Screen* active() const
+    {
+        return window->application().viewModule().active<Screen>();
+    }
+
+    WarningTrap warnings;
+    std::unique_ptr<ui::MainWindow> window;
+    std::unique_ptr<driver::TouchDriver> scorer;
+};
+
+} // namespace support

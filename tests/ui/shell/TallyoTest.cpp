@@ -1,0 +1,83 @@
+#include "support/ApplicationTest.h"
+#include "ui/shell/home/HomeView.h"
+#include "ui/shell/wizard/QSEvent.h"
+#include "ui/shell/wizard/QuickStartSetupView.h"
+
+using namespace testing;
+
+namespace ui {
+namespace {
+
+using TallyoTest = support::ApplicationTest;
+
+TEST_F(TallyoTest, EachVisitMakesANewScreenAndReleasesTheOld)
+{
+    const QPointer<View> firstHome = active<HomeView>();
+    scorer->tap("Home");
+    EXPECT_EQ(active<HomeView>(), firstHome);
+
+    scorer->tap("Quick setup");
+    const QPointer<View> wizard = active<QuickStartSetupView>();
+    scorer->tap("qsBtn");
+    EXPECT_FALSE(firstHome);
+    ASSERT_TRUE(wizard);
+    EXPECT_EQ(active<QuickStartSetupView>(), wizard);
+
+    scorer->tap("homeBtn");
+    EXPECT_EQ(scorer->text("titleDisplay"), "Home");
+    EXPECT_FALSE(wizard);
+}
+
+TEST_F(TallyoTest, FeaturesStillToComeGiveTheirNotice)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"reportsBtn", "Analytics and Reports"},
+        {"syncBtn", "server Synchronisation"},
+        {"backupBtn", "Data Backup"},
+        {"summaryBtn", "Match Summary"},
+    };
+    for (const auto& [button, feature] : cases) {
+        scorer->tap(button);
+        const QString text = "We are working on the " + feature +
+                             ". Click 'Yes' to get notification about the updated version.";
+        EXPECT_THAT(scorer->texts(), ElementsAre("Beta Version", text, "Yes"));
+        scorer->tap("Yes");
+        EXPECT_TRUE(active<HomeView>());
+    }
+}
+
+TEST_F(TallyoTest, ASetUpUnderWayCannotBeLeftUntilItFinishes)
+{
+    scorer->tap("qsBtn");
+    auto* wizard = active<QuickStartSetupView>();
+    wizard->setSettingup(true);
+
+    for (const char* button : {"homeBtn", "qsBtn", "reportsBtn", "syncBtn", "backupBtn"}) {
+        scorer->tap(button);
+        EXPECT_THAT(scorer->texts(),
+                    ElementsAre("Quick Setup",
+                                "Please finish the Quick setup to move to other tabs.", "Ok"));
+        scorer->tap("Ok");
+        ASSERT_EQ(active<QuickStartSetupView>(), wizard);
+    }
+
+    platform::dispatchEvent(wizard, QSEvent(QSEvent::EVENT_FINISH, "ALL FINISHED", true));
+    scorer->tap("homeBtn");
+    EXPECT_TRUE(active<HomeView>());
+}
+
+TEST_F(TallyoTest, ADatabaseThatWillNotOpenIsReportedAndTheApplicationGoesOn)
+{
+    restart(database.path() + "/no folder/tallyo.db");
+
+    const QString logged = warnings.take().value(0);
+    EXPECT_THAT(logged.toStdString(), StartsWith("Cannot open the database "));
+    EXPECT_EQ(scorer->text("contentLbl"), logged);
+
+    scorer->tap("Ok");
+    scorer->tap("syncBtn");
+    EXPECT_EQ(scorer->dialogTitle(), "Beta Version");
+}
+
+} // namespace
+} // namespace ui
