@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/TouchDriver.h"
+#include "replay/StoreMatch.h"
 #include "support/DatabaseTest.h"
 #include "support/WarningTrap.h"
 #include "ui/shell/application/MainWindow.h"
@@ -22,6 +23,15 @@ protected:
         window = std::make_unique<ui::MainWindow>(store::InitDatabase(databaseFile));
         window->resize(window->minimumSize());
         scorer = std::make_unique<driver::TouchDriver>(*window);
+    }
+
+    /// Stores a match in an empty database, and opens it from the home screen.
+    void openNewMatch(const replay::MatchSetup& setup)
+    {
+        replay::storeMatch(setup);
+        restart();
+        scorer->tap(scorer->row("recentMatches", 0));
+        scorer->tap("openBtn");
     }
 
     /// The active screen of the main stack if it is of that class, else null.

@@ -1,4 +1,6 @@
+#include "scoring/state/ScoreboardModel.h"
 #include "support/ApplicationTest.h"
+#include "ui/scoring/ScoreMasterView.h"
 #include "ui/shell/home/HomeView.h"
 #include "ui/shell/wizard/QSEvent.h"
 #include "ui/shell/wizard/QuickStartSetupView.h"
@@ -26,6 +28,26 @@ TEST_F(TallyoTest, EachVisitMakesANewScreenAndReleasesTheOld)
     scorer->tap("homeBtn");
     EXPECT_EQ(scorer->text("titleDisplay"), "Home");
     EXPECT_FALSE(wizard);
+}
+
+TEST_F(TallyoTest, AnOpenedMatchIsScoredWithTheBannerInTheCorner)
+{
+    openNewMatch(
+        {.version = store::MatchFixture::MATCH_VERSION_SHORT,
+         .overs = 20,
+         .teams = {{{"Riverside", {"Okafor", "Whitlock"}}, {"Hill End", {"Fernando", "Shaw"}}}},
+         .toss = "Riverside",
+         .decision = "Bat"});
+    ASSERT_TRUE(active<ScoreMasterView>());
+    ASSERT_TRUE(scoring::liveState().currentTrans);
+    EXPECT_EQ(scoring::liveState().currentTrans->battingTeamName, "Riverside");
+
+    scorer->resize({1280, 800});
+    const QQuickItem& banner = scorer->find("banner");
+    EXPECT_EQ(banner.mapRectToScene(banner.boundingRect()), QRectF(800, 725, 480, 75));
+
+    scorer->tap("homeBtn");
+    EXPECT_FALSE(scorer->sees("banner"));
 }
 
 TEST_F(TallyoTest, FeaturesStillToComeGiveTheirNotice)
