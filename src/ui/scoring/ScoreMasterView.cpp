@@ -1,21 +1,42 @@
 #include "ui/scoring/ScoreMasterView.h"
 
 #include "platform/AdBanner.h"
+#include "ui/kit/events/ScoreCardEvent.h"
+#include "ui/scoring/field/ScorePitchView.h"
 
 using namespace Qt::StringLiterals;
 
 namespace ui {
 namespace {
 
-constexpr QSize bannerSize(480, 75);
+constexpr QSize bannerSize = ScoreBaseView::BANNER_SIZE;
+
+const QString fieldTitle = u"Scoreboard - Field"_s;
 
 } // namespace
 
-ScoreMasterView::ScoreMasterView() : View(u"Scoreboard - Field"_s) {}
+ScoreMasterView::ScoreMasterView() : View(fieldTitle) {}
+
+ViewStack& ScoreMasterView::scoreModule() const
+{
+    return *static_cast<ViewStack*>(skin());
+}
 
 void ScoreMasterView::activated()
 {
+    platform::addEventListener<ScoreCardEvent>(this, ScoreCardEvent::EVENT_SCORE_CARD_EVENT,
+                                               [this](ScoreCardEvent& event) { navigate(event); });
     showBanner();
+    scoreModule().pushView<ScorePitchView>();
+}
+
+void ScoreMasterView::navigate(ScoreCardEvent& event)
+{
+    event.stopPropagation();
+    if (event.mode == ScoreCardEvent::MODE_SHOW_SCOREBOARD) {
+        setTitle(fieldTitle);
+        scoreModule().pushView<ScorePitchView>(ViewStack::Transition::Slide);
+    }
 }
 
 void ScoreMasterView::deactivated()

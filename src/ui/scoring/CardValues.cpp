@@ -1,0 +1,26 @@
+#include "ui/scoring/CardValues.h"
+
+namespace ui {
+
+ExtrasVO toExtrasVO(const scoring::InningsExtras& extras)
+{
+    return {.wide = extras.wides(),
+            .no = extras.noBalls(),
+            .bye = extras.byes(),
+            .lbye = extras.legByes(),
+            .penality = extras.penalties,
+            .total = extras.total()};
+}
+
+InfoCardVO toInfoCardVO(const scoring::ScoreboardState& state)
+{
+    if (!state.currentTrans)
+        return {};
+    return {.day = QString::number(state.currentTrans->day),
+            .innings = QString::number(state.currentTrans->innings),
+            .session = QString::number(state.currentTrans->session),
+            .isSession =
+                state.matchFixture.versionName != store::MatchFixture::MATCH_VERSION_SHORT};
+}
+
+} // namespace ui

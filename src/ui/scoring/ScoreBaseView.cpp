@@ -1,0 +1,13 @@
+#include "ui/scoring/ScoreBaseView.h"
+
+#include "ui/kit/events/ScoreCardEvent.h"
+#include "ui/kit/stage/Guard.h"
+
+namespace ui {
+
+void ScoreBaseView::requestView(const QString& mode)
+{
+    guarded([&] { platform::dispatchEvent(this, ScoreCardEvent::request(mode)); });
+}
+
+} // namespace ui

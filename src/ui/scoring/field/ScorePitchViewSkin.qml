@@ -1,0 +1,6 @@
+import QtQuick
+import Tallyo.Scoring
+
+Item {
+    required property ScorePitchView host
+}
