@@ -1,0 +1,212 @@
+#include "platform/Clock.h"
+#include "replay/CommandHands.h"
+#include "replay/StoreMatch.h"
+#include "scoring/state/PlayerChange.h"
+#include "store/DbTransaction.h"
+#include "support/DatabaseTest.h"
+#include "support/SoapServer.h"
+
+using delivery::Out;
+using store::MatchFixture;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace scoring {
+namespace {
+
+const QStringList startDocuments{"MatchDetail", "TeamMember"};
+const QStringList scoreDocuments{"EquationCard", "FallOfWicketsCard", "BattingCard", "BowlingCard"};
+
+/// A match, scored through the router, that a real service follows.
+class LiveScore : public support::DatabaseTest {
+protected:
+    LiveScore()
+    {
+        database.query("INSERT INTO syncsettings (sc_url) VALUES (?)", {server.address()});
+    }
+
+    void open(const QString& version, const QString& serverId = "M-1")
+    {
+        const MatchFixture fixture =
+            replay::storeMatch({.version = version,
+                                .overs = 20,
+                                .teams = {{{"Ash & Oak", {"Ann", "Bea", "<கலா>", "Dot"}},
+                                           {"Elm", {"Xan", "Yul", "Zed"}}}},
+                                .toss = "Elm",
+                                .decision = "Field"});
+        database.query("INSERT INTO zor (zorid, scorerid, idtype) VALUES (?, ?, 'MATCH')",
+                       {serverId, fixture.id});
+        hands.open(fixture.id, version);
+    }
+
+    /// The kinds of the documents that have arrived since the last look, in order.
+    QStringList arrived()
+    {
+        QStringList kinds;
+        for (const QStringList& call : server.takeCalls()) {
+            kinds += call[2];
+            latest[call[2]] = call[1].toStdString();
+        }
+        return kinds;
+    }
+
+    platform::FixedClock clock{QDateTime(QDate(2012, 3, 5), QTime(12, 0))};
+    support::SoapServer server;
+    replay::CommandHands hands;
+    QHash<QString, std::string> latest;
+};
+
+TEST_F(LiveScore, FollowsAnInningsBallByBall)
+{
+    open(MatchFixture::MATCH_VERSION_SHORT);
+    EXPECT_EQ(arrived(), startDocuments);
+    EXPECT_THAT(latest["MatchDetail"], HasSubstr("<TournamentName>County Cup</TournamentName>"));
+    EXPECT_EQ(latest["TeamMember"],
+              "<playingeleven><matchid>M-1</matchid><teamname1>Ash &amp; Oak</teamname1>"
+              "<teamname2>Elm</teamname2><team1><player>Ann</player><player>Bea</player>"
+              "<player>&lt;கலா&gt;</player><player>Dot</player></team1><team2><player>Xan</player>"
+              "<player>Yul</player><player>Zed</player></team2></playingeleven>");
+
+    hands.bowler("Xan");
+    hands.ball({.extras = {"WD"}});
+    EXPECT_EQ(arrived(), scoreDocuments + scoreDocuments);
+    // The extras do not lag behind the score.
+    EXPECT_THAT(latest["EquationCard"], AllOf(HasSubstr("<Score>1/0<"), HasSubstr("<Extras>1<")));
+
+    hands.ball({.runs = 4, .shot = "Fours"});
+    hands.ball({.runs = 4, .shot = "Fours"});
+    hands.ball({.runs = 6, .shot = "Sixes"});
+    hands.ball({.runs = 0});
+    clock.advance(420);
+    hands.ball({.out = {{Out::OUT_CAUGHT}}, .fielder = "Zed"});
+    hands.ball({.runs = 1});
+    hands.bowler("Yul");
+    hands.ball({.extras = {"NB"}});
+    hands.ball({.extras = {"NB"}});
+    hands.ball({.runs = 4, .extras = {"B"}});
+    hands.ball({.runs = 6, .extras = {"LB"}});
+    hands.penalty("Ash & Oak");
+
+    EXPECT_EQ(arrived().join(' ') + ' ', (scoreDocuments.join(' ') + ' ').repeated(12));
+    EXPECT_EQ(latest["EquationCard"],
+              "<equationcard><MatchID>M-1</MatchID><innings>I</innings><Team>Ash &amp; Oak</Team>"
+              "<Score>33/1</Score><Overs>1.2</Overs><RunRate>24.75</RunRate><Extras>18</Extras>"
+              "<ExtrasBreakUp>(LB=6,B=4,WD=1,NB=2,PEN=5)</ExtrasBreakUp></equationcard>");
+    EXPECT_EQ(latest["FallOfWicketsCard"],
+              "<fallofwickets><matchid>M-1</matchid><innings>1</innings>"
+              "<teamname>Ash &amp; Oak</teamname>"
+              "<foWkts><FOW>15  /   1   (   Ann in 0.5   )</FOW></foWkts></fallofwickets>");
+    EXPECT_THAT(latest["BattingCard"],
+                testing::StartsWith(
+                    "<battingscorecard><matchid>M-1</matchid><teamname>Ash &amp; Oak</teamname>"
+                    "<players><player><name>Ann</name><dissmisaltype>" +
+                    std::to_string(Out::named(Out::OUT_CAUGHT).id) +
+                    "</dissmisaltype><fielder>Zed</fielder><bowler>Xan</bowler><runs>14</runs>"
+                    "<min>7</min><balls>5</balls><fours>2</fours><sixers>1</sixers>"
+                    "<strikerate>280</strikerate></player><player><name>Bea</name>"));
+    EXPECT_EQ(latest["BowlingCard"],
+              "<bowlingscorecard><matchid>M-1</matchid><teamname>Ash &amp; Oak</teamname>"
+              "<teamname>Elm</teamname><players>"
+              "<player><name>Xan</name><overs>1</overs><madien>0</madien><runs>16</runs>"
+              "<wickets>1</wickets><econ>16</econ><nb>0</nb><wide>1</wide><dot>2</dot></player>"
+              "<player><name>Yul</name><overs>0.2</overs><madien>0</madien><runs>2</runs>"
+              "<wickets>0</wickets><econ>6</econ><nb>2</nb><wide>0</wide><dot>0</dot></player>"
+              "</players></bowlingscorecard>");
+
+    hands.endInnings();
+    EXPECT_EQ(arrived(), scoreDocuments);
+    EXPECT_THAT(latest["EquationCard"],
+                HasSubstr("<innings>I</innings><Team>Elm</Team><Score>0/0</Score><Overs>0</Overs>"
+                          "<RunRate>0</RunRate><Extras>0</Extras>"));
+}
+
+TEST_F(LiveScore, IsSentByEachOperationThatChangesTheScorecard)
+{
+    const auto change = [this](const PlayerChange& player) {
+        hands.send(ScoreBoardEvent::MODE_ADDEDIT_PLAYER, QVariant::fromValue(player));
+    };
+    const auto interrupt = [this] {
+        ScoreboardModel::getInstance().update([](auto& state) { state.objMatchInterruption = {}; });
+        hands.send(ScoreBoardEvent::MODE_EDIT_MATCHINTERRUPTIONS);
+    };
+    const auto next = [] { return *liveState().currentTrans; };
+    const std::tuple<const char*, bool, std::function<void()>> operations[] = {
+        {"undo with no ball", false, [&] { hands.undo(); }},
+        {"new bowler", true, [&] { hands.bowler("Xan"); }},
+        {"new batsman", true,
+         [&] {
+             hands.batsmen({"Ann", "Dot"});
+         }},
+        {"ball", true, [&] { hands.ball({.runs = 2}); }},
+        {"add ball in mid-over", false, [&] { hands.addBall(); }},
+        {"change of strike", false, [&] { hands.strike("Dot"); }},
+        {"another ball", true, [&] { hands.ball({}); }},
+        {"undo", true, [&] { hands.undo(); }},
+        {"bowler corrected", true, [&] { hands.overWasBy("Yul"); }},
+        {"batsman corrected", true,
+         [&] {
+             hands.batsmen({"Bea", "Dot"});
+         }},
+        {"ball corrected", true, [&] { hands.correct({.innings = 1, .ball = 1, .runs = 4}); }},
+        {"penalty", true, [&] { hands.penalty("Elm"); }},
+        {"retirement", true, [&] { hands.retire({"Retired Hurt"}); }},
+        {"player renamed", true,
+         [&] { change({.eventtype = "EDIT", .playerid = next().bowler.id, .playername = "Yo"}); }},
+        {"player added", false,
+         [&] { change({.eventtype = "ADD", .teamid = next().battingTeam, .playername = "Eve"}); }},
+        {"interruption", false, interrupt},
+        {"end of over", true, [&] { hands.endOver(); }},
+        {"end of innings", true, [&] { hands.endInnings(); }},
+    };
+    for (const QString& version :
+         {MatchFixture::MATCH_VERSION_SHORT, MatchFixture::MATCH_VERSION_LONG}) {
+        open(version);
+        EXPECT_EQ(arrived(),
+                  version == MatchFixture::MATCH_VERSION_SHORT ? startDocuments : QStringList());
+        for (const auto& [name, publishes, perform] : operations) {
+            SCOPED_TRACE(version.toStdString() + ": " + name);
+            ASSERT_NO_THROW(perform());
+            EXPECT_EQ(arrived(), publishes ? scoreDocuments : QStringList());
+        }
+    }
+
+    hands.ball({});
+    EXPECT_EQ(arrived(), scoreDocuments);
+    hands.followOn();
+    EXPECT_THAT(arrived(), IsEmpty());
+}
+
+TEST_F(LiveScore, GoesOutOnlyWhenItsCommandIsCommitted)
+{
+    open(MatchFixture::MATCH_VERSION_LONG);
+    {
+        const store::DbTransaction takenBack;
+        hands.ball({.runs = 1});
+    }
+    EXPECT_THAT(arrived(), IsEmpty());
+
+    hands.reopen();
+    store::DbTransaction transaction;
+    hands.ball({.runs = 2});
+    open(MatchFixture::MATCH_VERSION_SHORT, "M-2"); // The first match's publisher is gone.
+    EXPECT_THAT(arrived(), IsEmpty());
+    transaction.commit();
+    EXPECT_EQ(arrived(), scoreDocuments + startDocuments);
+    EXPECT_THAT(latest["EquationCard"], AllOf(HasSubstr(">M-1<"), HasSubstr("<Score>2/0<")));
+}
+
+TEST_F(LiveScore, NeedsAServerIdentifierAndAnAddress)
+{
+    open(MatchFixture::MATCH_VERSION_SHORT, "");
+    hands.ball({});
+    EXPECT_THAT(arrived(), IsEmpty());
+
+    open(MatchFixture::MATCH_VERSION_SHORT);
+    EXPECT_EQ(arrived(), startDocuments);
+    database.query("DELETE FROM syncsettings");
+    hands.ball({});
+    EXPECT_THAT(arrived(), IsEmpty());
+}
+
+} // namespace
+} // namespace scoring
