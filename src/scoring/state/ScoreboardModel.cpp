@@ -1,5 +1,7 @@
 #include "scoring/state/ScoreboardModel.h"
 
+#include "platform/Error.h"
+
 #include <QMetaMethod>
 
 #include <utility>
@@ -25,6 +27,14 @@ bool ScoreboardModel::hasObservers() const
 void ScoreboardModel::assign(ScoreboardState next)
 {
     emit changed(std::exchange(_state, std::move(next)));
+}
+
+const delivery::Transaction& liveDelivery()
+{
+    const auto& ball = liveState().currentTrans;
+    if (!ball)
+        throw platform::Error(QStringLiteral("No match is open."));
+    return *ball;
 }
 
 } // namespace scoring

@@ -65,4 +65,7 @@ private:
     return ScoreboardModel::getInstance().state();
 }
 
+/// The delivery being entered. Throws when there is none.
+[[nodiscard]] const delivery::Transaction& liveDelivery();
+
 } // namespace scoring
