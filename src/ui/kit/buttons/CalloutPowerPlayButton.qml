@@ -10,6 +10,7 @@ PushButton {
     required property Choices choices
     property string prompt
     property int columns: 1
+    property string listName: "dropDown"
 
     function closeDropDown() {
         dropDown.close()
@@ -29,7 +30,7 @@ PushButton {
 
         CalloutFrame {
             PickList {
-                objectName: "dropDown"
+                objectName: control.listName
                 choices: control.choices
                 columns: control.columns
                 focus: true

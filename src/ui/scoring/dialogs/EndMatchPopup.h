@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/kit/stage/Popup.h"
+#include "ui/scoring/dialogs/Offers.h"
+
+namespace ui {
+
+/// Stores the winner, the man of the match and the result with the fixture. It never closes as
+/// accepted, and does not depend on which innings is the current one.
+class EndMatchPopup : public ui::Popup {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(ui::Choices* teams READ teams CONSTANT)
+    Q_PROPERTY(ui::Choices* players READ players CONSTANT)
+
+public:
+    using Popup::Popup;
+
+    [[nodiscard]] Choices* teams() { return &_teams; }
+    [[nodiscard]] Choices* players() { return &_players; }
+
+    /// Needs a winner and a player. A limited-overs chase gives its own result in place of the
+    /// typed one.
+    Q_INVOKABLE void save(const QString& typedResult);
+
+protected:
+    void opening() override;
+
+private:
+    SideChoices _teams{this};
+    PersonChoices _players{this};
+};
+
+} // namespace ui

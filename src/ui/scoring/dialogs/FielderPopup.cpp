@@ -1,0 +1,23 @@
+#include "ui/scoring/dialogs/FielderPopup.h"
+
+#include "scoring/state/ScoreboardModel.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ui {
+
+FielderPopup::FielderPopup(QQuickItem* owner)
+    : ListPopup(owner, u"Which fielder?"_s, u"Fielderslist"_s)
+{}
+
+void FielderPopup::opening()
+{
+    _fielders.offer(scoring::liveState().currBowlingPlayers);
+}
+
+QVariant FielderPopup::answerFor(int row) const
+{
+    return QVariant::fromValue(Answer{.player = _fielders.items().at(row), .typeMode = _pMode});
+}
+
+} // namespace ui
