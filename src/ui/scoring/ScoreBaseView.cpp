@@ -5,6 +5,11 @@
 
 namespace ui {
 
+void ScoreBaseView::showField()
+{
+    requestView(ScoreCardEvent::MODE_SHOW_SCOREBOARD);
+}
+
 void ScoreBaseView::requestView(const QString& mode)
 {
     guarded([&] { platform::dispatchEvent(this, ScoreCardEvent::request(mode)); });

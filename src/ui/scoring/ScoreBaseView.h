@@ -9,11 +9,13 @@ namespace ui {
 class ScoreBaseView : public ui::View {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QSize bannerSize MEMBER BANNER_SIZE CONSTANT)
+    Q_PROPERTY(QSizeF bannerSize MEMBER BANNER_SIZE CONSTANT)
 
 public:
     /// The banner lies in the bottom right corner.
     static constexpr QSize BANNER_SIZE{480, 75};
+
+    Q_INVOKABLE void showField();
 
 protected:
     /// Asks the scoring screen for another of its views, by a mode of ScoreCardEvent.

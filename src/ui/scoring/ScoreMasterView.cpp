@@ -3,6 +3,8 @@
 #include "platform/AdBanner.h"
 #include "ui/kit/events/ScoreCardEvent.h"
 #include "ui/scoring/field/ScorePitchView.h"
+#include "ui/scoring/overedit/EditScoreView.h"
+#include "ui/scoring/scorecard/ScoreCardTabularView.h"
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +38,12 @@ void ScoreMasterView::navigate(ScoreCardEvent& event)
     if (event.mode == ScoreCardEvent::MODE_SHOW_SCOREBOARD) {
         setTitle(fieldTitle);
         scoreModule().pushView<ScorePitchView>(ViewStack::Transition::Slide);
+    } else if (event.mode == ScoreCardEvent::MODE_SHOW_SCORECARD_MAIN) {
+        setTitle(u"Scoreboard - Table"_s);
+        scoreModule().pushView<ScoreCardTabularView>();
+    } else if (event.mode == ScoreCardEvent::MODE_SHOW_EDIT_SCOREBOARD) {
+        setTitle(u"Detailed Edit - Over"_s);
+        scoreModule().pushView<EditScoreView>();
     }
 }
 

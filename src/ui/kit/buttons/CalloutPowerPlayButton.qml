@@ -35,7 +35,7 @@ PushButton {
                 columns: control.columns
                 focus: true
                 Accessible.name: control.prompt
-                Layout.preferredWidth: Math.max(control.width, 200, columns * 72)
+                Layout.preferredWidth: Math.max(control.width, 200, columns * 88)
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 onPicking: control.closeDropDown()

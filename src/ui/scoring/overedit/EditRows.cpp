@@ -1,0 +1,79 @@
+#include "ui/scoring/overedit/EditRows.h"
+
+#include "ui/kit/dialogs/Constants.h"
+
+namespace ui {
+
+using namespace Constants;
+
+namespace {
+
+enum Role { BallRole = Qt::UserRole, ChangedRole };
+
+} // namespace
+
+void EditRows::interChangeData(const QList<store::BallByBall>& balls)
+{
+    beginResetModel();
+    _rows.clear();
+    for (const store::BallByBall& ball : balls)
+        _rows.append({EditBallVo::copyOf(ball)});
+    endResetModel();
+}
+
+void EditRows::change(int index, const EditPick& pick)
+{
+    auto& [shown, changes] = _rows[index];
+    changes.insert(pick.type, pick.value);
+
+    if (pick.type == EDIT_TYPE_BOWLER)
+        shown.bowlerName = pick.value.name;
+    else if (pick.type == EDIT_TYPE_BATSMAN)
+        shown.strikerBatsmanName = pick.value.name;
+    else if (pick.type == EDIT_TYPE_FIELDER)
+        shown.fielderName = pick.value.name;
+    else if (pick.type == EDIT_TYPE_SCORE)
+        shown.strikerBatsmanScore = pick.value.id;
+    else if (pick.type == EDIT_TYPE_SHOT)
+        shown.shotType = pick.value.name;
+
+    emit dataChanged(this->index(index), this->index(index));
+}
+
+delivery::Transaction EditRows::corrected(int index, delivery::Transaction ball) const
+{
+    for (const auto& [type, value] : _rows.at(index).changes.asKeyValueRange()) {
+        const delivery::Player player{.id = value.id, .name = value.name};
+        if (type == EDIT_TYPE_BOWLER)
+            ball.bowler = player;
+        else if (type == EDIT_TYPE_BATSMAN)
+            ball.striker = player;
+        else if (type == EDIT_TYPE_FIELDER)
+            ball.fielders = {player};
+        else if (type == EDIT_TYPE_SCORE)
+            ball.runs = value.id;
+        else if (type == EDIT_TYPE_SHOT)
+            ball.shotType = value.name;
+    }
+    return ball;
+}
+
+int EditRows::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(_rows.size());
+}
+
+QVariant EditRows::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const Row& row = _rows.at(index.row());
+    return role == BallRole ? QVariant::fromValue(row.shown) : QVariant(row.changes.keys());
+}
+
+QHash<int, QByteArray> EditRows::roleNames() const
+{
+    return {{BallRole, "ball"}, {ChangedRole, "changedFields"}};
+}
+
+} // namespace ui

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "delivery/Transaction.h"
+#include "ui/kit/rows/EditBallVo.h"
+#include "ui/kit/rows/EditRowCallOut.h"
+
+#include <QAbstractListModel>
+
+namespace ui {
+
+/// The balls that the over edit lists, each with the changes that are not yet sent.
+class EditRows : public QAbstractListModel {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    /// Lists these balls, as they are stored.
+    void interChangeData(const QList<store::BallByBall>& balls);
+
+    [[nodiscard]] const EditBallVo& at(int index) const { return _rows.at(index).shown; }
+
+    /// Gives one field of a row a new value.
+    void change(int index, const EditPick& pick);
+
+    /// The delivery with the changes of that row. What the scorer left alone stays as it is: the
+    /// row shows only the runs off the bat, and must not wipe out wides or byes.
+    [[nodiscard]] delivery::Transaction corrected(int index, delivery::Transaction ball) const;
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+private:
+    struct Row {
+        EditBallVo shown;
+        QMap<QString, EditChoice> changes; ///< by edit type
+    };
+
+    QList<Row> _rows;
+};
+
+} // namespace ui

@@ -1,0 +1,198 @@
+#include "ui/scoring/overedit/EditScoreView.h"
+
+#include "scoring/ledger/TransactionManager.h"
+#include "scoring/state/ScoreBoardEvent.h"
+#include "scoring/state/ScoreboardModel.h"
+#include "store/people/MatchPlayer.h"
+#include "ui/kit/dialogs/Constants.h"
+#include "ui/kit/stage/Guard.h"
+
+using namespace Qt::StringLiterals;
+using namespace delivery;
+using scoring::liveState;
+using scoring::ScoreBoardEvent;
+
+namespace ui {
+namespace {
+
+int matchId()
+{
+    return liveState().matchFixture.id;
+}
+
+/// The whole side: a past ball may belong to one who has since been out.
+QList<EditChoice> playersOf(int side)
+{
+    QList<EditChoice> players;
+    for (const auto& player : store::MatchPlayerManager().getPlayers(matchId(), side))
+        players.append({player.playerName, player.id});
+    return players;
+}
+
+QList<EditChoice> runChoices()
+{
+    constexpr int mostRuns = 9;
+    QList<EditChoice> choices;
+    for (int runs = 0; runs <= mostRuns; ++runs)
+        choices.append({QString::number(runs), runs});
+    return choices;
+}
+
+AlertVO noticeOf(const EditTransactionResult& result, const store::BallByBall& following)
+{
+    QString text = u"Transaction sucessfully updated from %1 till %2"_s.arg(
+        Util::toText(result.startOver), Util::toText(result.endOver));
+    if (following.id > 0) {
+        text +=
+            u" \nyou may have to check from over %1 for any inconsistancy."_s.arg(following.overNo);
+    }
+    return AlertVO::notice(u"Update a Ball bowled."_s, text);
+}
+
+} // namespace
+
+EditScoreView::EditScoreView()
+{
+    _teams->onPick([this] { loadOvers(); });
+    _inningsOfSide->onPick([this] { loadOvers(); });
+    _overs->onPick([this] { getOverDetail(); });
+    _editCallOut->onClose([this](bool accepted, const QVariant& result) {
+        if (accepted)
+            _rows->change(_touchedRow, result.value<EditPick>());
+    });
+}
+
+bool EditScoreView::isLimitedOvers()
+{
+    return liveState().matchFixture.versionName == store::MatchFixture::MATCH_VERSION_SHORT;
+}
+
+void EditScoreView::activated()
+{
+    if (liveState().arrInnings.isEmpty())
+        return;
+    const Innings& first = liveState().arrInnings.first();
+    _teams->setItems({{first.currentTransaction.battingTeamName, first.battingTeam},
+                      {first.currentTransaction.fieldingTeamName, first.fieldingTeam}},
+                     &EditChoice::name);
+    _inningsOfSide->setLabels({u"1"_s, u"2"_s});
+}
+
+const Innings* EditScoreView::pickedInnings() const
+{
+    const auto side = _teams->selected();
+    const int wanted = isLimitedOvers() ? 0 : _inningsOfSide->selectedIndex();
+    for (int counted = 0; const Innings& innings : liveState().arrInnings) {
+        if (side && innings.battingTeam == side->id && counted++ == wanted)
+            return &innings;
+    }
+    return nullptr;
+}
+
+void EditScoreView::loadOvers()
+{
+    const Innings* innings = pickedInnings();
+    _overs->setLabels(
+        innings ? scoring::OneDayTransactionManager().getOversBowled(matchId(), innings->inningsNo)
+                : QStringList());
+    showRows({});
+}
+
+void EditScoreView::getOverDetail()
+{
+    const Innings& innings = *pickedInnings();
+    _offersUpdate = true;
+    showRows(store::BallByBallManager().getBallByBallOver(matchId(), innings.battingTeam,
+                                                          innings.inningsNo, pickedOver()));
+}
+
+void EditScoreView::showRows(const QList<store::BallByBall>& balls)
+{
+    _touchedRow = Choices::none;
+    _rows->interChangeData(balls);
+    emit changed();
+}
+
+bool EditScoreView::canUpdate() const
+{
+    return _touchedRow != Choices::none &&
+           Util::getWhole(_rows->at(_touchedRow).overNo.toDouble()) == pickedOver();
+}
+
+QString EditScoreView::hint() const
+{
+    if (!_teams->selected())
+        return u"Pick the side that was batting."_s;
+    if (!isLimitedOvers() && _inningsOfSide->selectedIndex() == Choices::none)
+        return u"Pick the side's first or second innings."_s;
+    if (_overs->labels().isEmpty())
+        return u"No ball has been bowled in that innings."_s;
+    if (_overs->selectedIndex() == Choices::none)
+        return u"Pick the over."_s;
+    if (_touchedRow != Choices::none && !canUpdate())
+        return u"To correct that ball, pick its own over."_s;
+    return u"Tap what is wrong, pick what is right, then tap Update. One ball at a time."_s;
+}
+
+QList<EditChoice> EditScoreView::choicesFor(const QString& editType) const
+{
+    using namespace Constants;
+    const store::BallByBall& ball = _rows->at(_touchedRow).ballByBall;
+    if (editType == EDIT_TYPE_BOWLER || editType == EDIT_TYPE_FIELDER)
+        return playersOf(ball.teamAgainstId);
+    if (editType == EDIT_TYPE_BATSMAN)
+        return playersOf(ball.teamId);
+    if (editType == EDIT_TYPE_SCORE)
+        return runChoices();
+    if (editType == EDIT_TYPE_SHOT)
+        return {{RunType::RUNTYPE_FOURS}, {RunType::RUNTYPE_SIXES}, {RunType::RUNTYPE_OTHERS}};
+    return {};
+}
+
+void EditScoreView::overDetailsClickHandler(int row, QQuickItem* touched)
+{
+    guarded([&] {
+        _touchedRow = row;
+        emit changed();
+
+        const QList<EditChoice> choices = choicesFor(touched->objectName());
+        if (choices.isEmpty())
+            return;
+        _editCallOut->offer(touched->objectName(), choices);
+        _editCallOut->openAt(touched);
+    });
+}
+
+void EditScoreView::updateRow()
+{
+    if (!canUpdate())
+        return;
+    guarded([this] {
+        // Read only now, because an earlier correction may have changed this ball too.
+        const store::BallByBall& row = _rows->at(_touchedRow).ballByBall;
+        const QList<Transaction> over = scoring::OneDayTransactionManager().getOverTransactions(
+            matchId(), row.teamId, pickedOver(), row.innings);
+        const auto stored = std::ranges::find(over, row.ballNo, &Transaction::ballNo);
+        if (stored == over.end())
+            return;
+
+        scoring::ScoreboardModel::getInstance().update([&](scoring::ScoreboardState& state) {
+            state.modifyTrans = _rows->corrected(_touchedRow, *stored);
+        });
+        platform::dispatchEvent(this,
+                                ScoreBoardEvent::command(ScoreBoardEvent::MODE_EDIT_TRANSACTION));
+        showOutcome();
+    });
+}
+
+void EditScoreView::showOutcome()
+{
+    const EditTransactionResult& result = liveState().editTransResult;
+    const store::BallByBallManager balls;
+    showRows(balls.getBallByBallBetweenOvers(matchId(), result.innings, result.startOver,
+                                             result.endOver));
+    _alert->open(
+        noticeOf(result, balls.getBallByBallAfterOver(matchId(), result.innings, result.endOver)));
+}
+
+} // namespace ui

@@ -1,0 +1,149 @@
+#include "driver/OverEditPage.h"
+#include "driver/Scene.h"
+#include "ui/scoring/StoredMatchTest.h"
+
+using namespace testing;
+
+namespace ui {
+namespace {
+
+class OverEditTest : public StoredMatchTest {
+protected:
+    driver::OverEditPage page() { return driver::OverEditPage(*scorer); }
+
+    void openOver(int over)
+    {
+        visit("Edit a bowl");
+        page().pickSide("Riverside");
+        page().pickOver(over);
+    }
+
+    /// One column of the stored balls.
+    static QString stored(const QString& column)
+    {
+        QStringList values;
+        for (const QVariantMap& row :
+             support::TemporaryDatabase::query("SELECT * FROM ballbyballdetail ORDER BY id"))
+            values.append(row[column].toString());
+        return values.join(' ');
+    }
+
+    QString rowText(int row) { return driver::scene::texts(page().row(row)).join('|'); }
+};
+
+TEST_F(OverEditTest, NewRunsMoveTheStrikeUpToTheNextWicket)
+{
+    start();
+    play({{}, {.runs = 1}, {.runs = 2}, {.out = {{"B"}}}});
+    openOver(1);
+    EXPECT_FALSE(scorer->find("updateBtn").isEnabled());
+
+    page().change(1, "Score", "4");
+    page().change(1, "Shot", "Fours");
+    EXPECT_EQ(rowText(1), "0.2|H11|R1|R2|4|Fours");
+    EXPECT_EQ(stored("total_score"), "0 1 3 3");
+
+    EXPECT_EQ(page().update(), "Transaction sucessfully updated from 0.2 till 0.3 \n"
+                               "you may have to check from over 0.4 for any inconsistancy.");
+    EXPECT_EQ(stored("total_score"), "0 4 6 6");
+    EXPECT_EQ(stored("shot_type"), "Others Fours Others Others");
+    EXPECT_EQ(rowText(1), "0.3|H11|R1|R2|2|Others|Select");
+    EXPECT_FALSE(scorer->find("updateBtn").isEnabled());
+}
+
+TEST_F(OverEditTest, WidesAndByesStayUnlessTheRunsAreChanged)
+{
+    start();
+    play({{.runs = 2, .extras = {"WD"}}, {.runs = 2, .extras = {"NB", "LB"}}});
+    openOver(1);
+    EXPECT_EQ(rowText(1), "0|H11|R1|R2|0|Others|NB|3|LB|0|Select");
+
+    page().change(0, "Bowler", "H3");
+    EXPECT_EQ(page().update(), "Transaction sucessfully updated from 0 till 0");
+    page().change(1, "Batsman", "R2");
+    page().update();
+    EXPECT_EQ(stored("runs_conceded"), "3 3");
+    EXPECT_EQ(stored("striker_batsman_name"), "R1 R2");
+    EXPECT_EQ(stored("bowler_name"), "H3 H3") << "the second update must not undo the first";
+
+    page().change(0, "Score", "0");
+    page().update();
+    EXPECT_EQ(stored("runs_conceded"), "1 3");
+}
+
+TEST_F(OverEditTest, OffersWholeSidesAndTellsNamesakesApart)
+{
+    start();
+    play({{.out = {{"C"}}, .fielder = "H1"}});
+    hands->retire({"Retired Hurt"});
+    play({{}});
+    database.query("UPDATE person SET display_name = 'H1' WHERE display_name = 'H2'");
+    const int firstFielder = stored("fielder_id").section(' ', 0, 0).toInt();
+    openOver(1);
+
+    page().openChoices(0, "Batsman");
+    EXPECT_THAT(scorer->texts("editList"), AllOf(SizeIs(11), Contains("R1")));
+    scorer->tap("can");
+    EXPECT_EQ(rowText(0), "0.1|H11|R1|R2|0|Others|H1");
+
+    page().openChoices(0, "Fielder");
+    scorer->tap(scorer->row("editList", 1));
+    EXPECT_THAT(page().update().toStdString(), HasSubstr("from 0.1 till 0.1"));
+    EXPECT_EQ(stored("fielder_id"), QString::number(firstFielder + 1) + " 0");
+}
+
+TEST_F(OverEditTest, ARefusedCorrectionKeepsTheRows)
+{
+    start();
+    play({{.out = {{"B"}}}, {}});
+    openOver(1);
+
+    page().change(1, "Batsman", "R1");
+    scorer->tap("updateBtn");
+
+    EXPECT_THAT(warnings.take(), ElementsAre(scorer->text("contentLbl")));
+    scorer->tap("ok");
+    EXPECT_EQ(rowText(1), "0.2|H11|R1|R2|0|Others");
+    EXPECT_EQ(stored("striker_batsman_name"), "R1 R3");
+}
+
+TEST_F(OverEditTest, OnlyABallOfThePickedOverIsSent)
+{
+    start();
+    play({{}, {}, {}, {}, {}, {}, {}});
+    openOver(1);
+    EXPECT_FALSE(scorer->find("innCall").isEnabled());
+    page().change(5, "Score", "2");
+    page().update();
+
+    page().change(1, "Score", "2");
+    EXPECT_EQ(rowText(1), "1.1|H10|R2|R1|2|Others");
+    EXPECT_FALSE(scorer->find("updateBtn").isEnabled());
+    scorer->tap("Select");
+    EXPECT_TRUE(scorer->find("updateBtn").isEnabled());
+}
+
+TEST_F(OverEditTest, CountsTheInningsOfAMultiDayMatchBySide)
+{
+    start(store::MatchFixture::MATCH_VERSION_LONG);
+    for (const int runs : {1, 2}) {
+        play({{.runs = runs}});
+        hands->endInnings();
+    }
+    play({{.runs = 3}});
+    visit("Edit a bowl");
+    EXPECT_FALSE(scorer->sees("updateBtn"));
+
+    page().pickSide("Riverside");
+    EXPECT_FALSE(scorer->find("overCall").isEnabled());
+    page().pickInnings(2);
+    page().pickOver(1);
+    EXPECT_EQ(rowText(0), "0.1|H11|R1|R2|3|Others|Select");
+
+    page().pickSide("Hill End");
+    EXPECT_THAT(scorer->texts("overDetails"), IsEmpty());
+    EXPECT_FALSE(scorer->find("overCall").isEnabled());
+}
+
+} // namespace
+} // namespace ui
