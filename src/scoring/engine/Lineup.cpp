@@ -36,7 +36,6 @@ void Lineup::load(const Transaction& last, int otherEndsBowler, const QList<int>
 
 void Lineup::advance(const Transaction& stored, bool openedOver)
 {
-    forgetChoices();
     _lastBallId = stored.id;
     _onLastBall = idsOfBatsmen(stored);
     _onCard << stored.striker.id << stored.nonStriker.id;

@@ -21,7 +21,7 @@ public:
     /// Takes note of what is stored. Choices already made stand.
     void load(const delivery::Transaction& last, int otherEndsBowler, const QList<int>& onCard);
 
-    /// The ball has been stored, and with it every choice.
+    /// Takes note of one more stored ball.
     void advance(const delivery::Transaction& stored, bool openedOver);
 
     /// The ball has been taken back: those who played it are to play the one after `last`.

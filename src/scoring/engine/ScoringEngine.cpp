@@ -183,6 +183,9 @@ Transaction ScoringEngine::process(const Transaction& entered)
         countMinutes(platform::now());
 
         makeCurrent(ball);
+        // From a stored ball on, the match goes as if reopened: in every innings.
+        for (Lineup& players : _state.lineups)
+            players.forgetChoices();
         lineup().advance(ball, previous.isOverEnd);
         settle();
         next = futureTrans();

@@ -1,0 +1,261 @@
+#include "scoring/MatchTest.h"
+
+#include "scoring/engine/TransactionFactory.h"
+
+namespace scoring {
+namespace {
+
+using BallByBall = MatchTest;
+
+TEST_F(BallByBall, AnOverFillsTheCardsAndBringsOnTheOtherEnd)
+{
+    play("1 4 WD W 0 2");
+    EXPECT_THAT(liveState().arrBalls, ElementsAre("1", "4", "WD", "W", "0", "2"));
+    play("6");
+
+    EXPECT_EQ(nextBall(), "14/1 1 a1* a3 b10");
+    EXPECT_THAT(liveState().arrBalls, IsEmpty());
+    EXPECT_THAT(battingCard(), ElementsAre("a1 1(1) not out", "a2 4(2) b b11", "a3 8(3) not out"));
+    EXPECT_THAT(bowlingCard(), ElementsAre("b11 1-0-14-1"));
+}
+
+TEST_F(BallByBall, EachKindOfBallHasItsLabel)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"NB", "NB"},     {"4NB", "4NB"},     {"2WD", "2WD"},   {"2WD+BY", "2WD"},
+        {"3BY", "3B"},    {"1LB", "LB"},      {"NB+BY", "BNB"}, {"2NB+BY", "2BNb"},
+        {"NB+LB", "LbN"}, {"2NB+LB", "2LbN"}, {"1RO:b1", "1W"}, {"WD+ST:b2", "WDW"},
+    };
+    for (const auto& [ball, label] : cases) {
+        play(ball);
+        EXPECT_EQ(liveState().arrBalls.last(), label);
+    }
+    const InningsExtras extras = liveState().extrasOf(1);
+    EXPECT_EQ((QList{extras.wides(), extras.noBalls(), extras.byes(), extras.legByes()}),
+              (QList{7, 10, 3, 1}));
+}
+
+TEST_F(BallByBall, OnlyAnOverWithoutAnyRunIsAMaiden)
+{
+    play("0 0 P 0 0 W  0 0 0 1LB 0 0");
+    EXPECT_THAT(bowlingCard(), ElementsAre("b10 1-0-0-0", "b11 1-1-0-1"));
+}
+
+TEST_F(BallByBall, AnOverCanBeLengthenedOrCutShort)
+{
+    hands.endOver(); // it has no ball
+    play("0 0 0 0 0 0");
+    hands.endOver(); // it is closed
+    hands.addBall();
+    EXPECT_EQ(nextBall(), "0/0 0.6 a1* a2 b11");
+    EXPECT_THAT(bowlingCard(), ElementsAre("b11 1-0-0-0"));
+
+    play("0  0 0 0");
+    hands.endOver();
+    EXPECT_EQ(nextBall(), "0/0 2 a1* a2 b11");
+    EXPECT_THAT(bowlingCard(), ElementsAre("b10 0.3-1-0-0", "b11 1.1-1-0-0"));
+
+    hands.undo();
+    EXPECT_EQ(nextBall(), "0/0 1.2 a2* a1 b10");
+    EXPECT_THAT(bowlingCard(), ElementsAre("b10 0.2-0-0-0", "b11 1.1-1-0-0"));
+}
+
+TEST_F(BallByBall, AnOverstepGivesOneFreeHitInLimitedOversAlone)
+{
+    play("NB! C:b1 NB! WD");
+    EXPECT_EQ(nextBall(), "3/0 0.1 a1* a2 b11");
+    EXPECT_FALSE(next().isFreeHitBall) << "it is not carried over a wide";
+    hands.undo();
+    EXPECT_TRUE(next().isFreeHitBall);
+    hands.reopen();
+    EXPECT_TRUE(next().isFreeHitBall);
+
+    start(multiDay);
+    play("NB! C:b1");
+    EXPECT_EQ(nextBall(), "1/1 0.1 a3* a2 b11");
+}
+
+TEST_F(BallByBall, UndoLeavesNoTraceOfThoseWhoPlayedOnlyThatBall)
+{
+    play("0 0 0 0 0 W");
+    const QStringList before = everythingStored();
+    hands.batsmen({"a2", "a7"});
+    hands.bowler("b4");
+    hands.strike("a7");
+    play("3NB+BY+P");
+
+    hands.undo();
+
+    EXPECT_EQ(everythingStored(), before);
+    EXPECT_EQ(nextBall(), "0/1 1 a7* a2 b4");
+    EXPECT_TRUE(next().isStrikerChange);
+}
+
+TEST_F(BallByBall, APenaltyWithoutABallCountsAtOnceAndAlways)
+{
+    play("1 1");
+    hands.penalty("A");
+    hands.penalty("B");
+    EXPECT_EQ(liveState().penaltyTeam, 0);
+    hands.undo();
+    hands.reopen();
+    EXPECT_EQ(nextBall(), "6/0 0.1 a2* a1 b11");
+
+    play("W");
+    hands.endInnings();
+    EXPECT_EQ(nextBall(), "5/0 0 b1* b2 a11");
+    hands.penalty("A");
+    EXPECT_EQ(liveState().arrInnings.first().currentTransaction.score.runs, 11);
+    EXPECT_EQ(liveState().totalPenalties1, 10);
+    EXPECT_EQ(column("total_score FROM ballbyballdetail"), "1 11");
+}
+
+TEST_F(BallByBall, LimitedOversGoBackAndForthBetweenTwoInnings)
+{
+    store::MatchTarget target{.matchId = next().matchId, .target = 99};
+    store::MatchTargetManager().create(target);
+    play("1");
+    hands.followOn();
+    hands.endInnings();
+    EXPECT_EQ(liveState().matchTarget.target, 99);
+    EXPECT_EQ(liveState().batsman.first().name, "b1");
+    play("4");
+
+    hands.endInnings();
+    EXPECT_EQ(nextBall(), "1/0 0.1 a2* a1 b11");
+    play("2");
+    hands.reopen();
+    EXPECT_EQ(nextBall(), "3/0 0.2 a2* a1 b11");
+    EXPECT_EQ(liveState().arrInnings.size(), 2);
+}
+
+TEST_F(BallByBall, MultiDayInningsFollowEachOther)
+{
+    start(multiDay);
+    play("4");
+    hands.endInnings();
+    hands.batsmen({"b5", "b2"});
+    play("1");
+    hands.followOn();
+    EXPECT_EQ(nextBall(), "0/0 0 b5* b2 a11") << "they open as they did last time";
+
+    hands.correct({.innings = 2, .ball = 1, .runs = 2});
+    EXPECT_EQ(next().innings, 3);
+    hands.reopen();
+    EXPECT_EQ(next().innings, 2) << "an innings without a ball is not stored";
+
+    hands.followOn();
+    play("WD 0 0 0 0 0 0");
+    hands.reopen();
+    EXPECT_EQ(liveState().extrasOf(3).wides(), 1);
+    hands.send(Command::MODE_CHECK_BOWLERUPDATEREPLACE);
+    EXPECT_EQ(liveState().currBowlingPlayers.last().name, "a10");
+}
+
+TEST_F(BallByBall, MinutesLoseOnlyTheStoppageThatOverlapsTheStay)
+{
+    const auto interrupt = [this](int fromMinute, int toMinute) {
+        const QDateTime now = platform::now();
+        model.update([&](ScoreboardState& state) {
+            state.objMatchInterruption = {.start = now.addSecs(60LL * fromMinute),
+                                          .end = now.addSecs(60LL * toMinute)};
+        });
+        hands.send(Command::MODE_EDIT_MATCHINTERRUPTIONS);
+    };
+    play("0");
+    interrupt(-90, 4);
+    interrupt(10, 20);
+    interrupt(15, 25);
+    clock.advance(30 * 60 + 59);
+    play("W");
+    clock.advance(125);
+    play("0");
+    EXPECT_EQ(column("duration FROM matchbattingdetails"), "11 14 2");
+
+    hands.send(Command::MODE_DELETE_MATCHINTERRUPTIONS, "1");
+    hands.reopen();
+    EXPECT_EQ(liveState().matchInterruptions.size(), 2);
+}
+
+TEST_F(BallByBall, AMultiDayRowCarriesTheMinutesOfTheBallBefore)
+{
+    start(multiDay);
+    clock.advance(120);
+    play("0");
+    clock.advance(180);
+    play("0");
+    EXPECT_EQ(column("duration FROM matchbattingdetails"), "2 2");
+    EXPECT_EQ(next().strikerInfo().duration.totalDuration, "5");
+    EXPECT_EQ(column("time(last_update) FROM ballbyballdetail"), "10:32:00 10:35:00");
+}
+
+TEST_F(BallByBall, ImpossibleBallsAreRefused)
+{
+    using delivery::Transaction;
+    play("0 0 0 0 0 0");
+    for (int added = 0; added < 3; ++added) {
+        hands.addBall();
+        play("0");
+    }
+    hands.addBall();
+
+    const std::pair<const char*, std::function<void(Transaction&)>> cases[] = {
+        {"tenth", [](Transaction&) {}},
+        {"negative", [](Transaction& ball) { ball.runs = -1; }},
+        {"two different", [](Transaction& ball) { ball.striker = ball.nonStriker; }},
+        {"two different", [](Transaction& ball) { ball.bowler = {}; }},
+        {"does not play for B", [](Transaction& ball) { ball.fielders = {ball.striker}; }},
+        {"does not play for A", [](Transaction& ball) { ball.striker = ball.bowler; }},
+        {"not at the crease", [this](Transaction& ball) { ball.striker = player("a9"); }},
+        {"wide or a no-ball",
+         [](Transaction& ball) {
+             ball.extras = {liveState().newExtra<delivery::Wide>(),
+                            liveState().newExtra<delivery::NoBall>()};
+         }},
+    };
+    for (const auto& [reason, spoil] : cases) {
+        model.updateDelivery(spoil);
+        expectRefusal(reason, [this] { hands.send(Command::MODE_TRANSACTION); });
+        hands.reopen();
+    }
+}
+
+TEST_F(BallByBall, AMatchThatCannotBeOpenedLeavesNoOtherOpen)
+{
+    replay::MatchSetup untossed = sidesAAndB(limitedOvers);
+    untossed.toss.clear();
+    const ScoreboardState open = liveState();
+
+    expectRefusal("not stored", [this] { hands.open(99, limitedOvers); });
+    expectRefusal("toss", [&] { hands.setUp(untossed); });
+    expectRefusal("version", [this] { start("TWENTY-TWENTY"); });
+    expectRefusal("fewer than two", [this] { start(multiDay, 1); });
+
+    model.update([&open](ScoreboardState& state) { state = open; });
+    play("4");
+    EXPECT_EQ(column("count(*) FROM ballbyballdetail"), "0");
+}
+
+TEST_F(BallByBall, ObserversHearOfEachCommandOnceAndOnlyOfTheirField)
+{
+    QObject screen;
+    QList<qsizetype> ballsSeen;
+    int fixtureChanges = 0;
+    model.observe(&ScoreboardState::arrBalls, &screen,
+                  [&] { ballsSeen.append(liveState().arrBalls.size()); });
+    model.observe(&ScoreboardState::matchFixture, &screen, [&] { ++fixtureChanges; });
+    play("1 2");
+    EXPECT_THAT(ballsSeen, ElementsAre(1, 2));
+    EXPECT_EQ(fixtureChanges, 0);
+    EXPECT_THROW(ScoreboardModel(), platform::Error);
+}
+
+TEST_F(BallByBall, TheFactoryKnowsItsEngines)
+{
+    const auto& factory = TransactionFactory::getInstance();
+    EXPECT_EQ(factory.getEngine("NoSuchEngine", next().matchId), nullptr);
+    EXPECT_THROW((void)factory.getEngine("TTEngine", next().matchId), platform::Error);
+}
+
+} // namespace
+} // namespace scoring

@@ -1,0 +1,125 @@
+#include "scoring/MatchTest.h"
+
+namespace scoring {
+namespace {
+
+using Players = MatchTest;
+
+TEST_F(Players, TheBowlerOfAnOverIsTheLastFromThatEnd)
+{
+    hands.bowler("b10");
+    play("0 0 0");
+    hands.bowler("b3");
+    play("0 0 0");
+    EXPECT_EQ(next().bowler.name, "b10");
+
+    play("0 0 0 0 0 0");
+    EXPECT_EQ(next().bowler.name, "b3");
+
+    start(limitedOvers);
+    hands.bowler("b10");
+    play("0 0 0 0 0 0");
+    EXPECT_EQ(next().bowler.name, "b11") << "nobody bowls two overs running";
+}
+
+TEST_F(Players, ChoicesStandThroughEveryOtherCommand)
+{
+    play("1 W");
+    hands.bowler("b4");
+    hands.batsmen({"a1", "a8"});
+    hands.penalty("A");
+    hands.correct({.innings = 1, .ball = 1, .runs = 3});
+    hands.endOver();
+    EXPECT_EQ(nextBall(), "8/1 1 a1* a8 b4");
+
+    play("W 0");
+    EXPECT_EQ(column("batsman_name FROM matchbattingdetails ORDER BY batting_order_no"),
+              "a1 a2 a8 a4");
+}
+
+TEST_F(Players, AnOverGivenAwayTakesItsWicketsFromWhoeverBowledThem)
+{
+    play("C&B 0");
+    hands.bowler("b9");
+    play("C:b1 0 0 0");
+
+    hands.overWasBy("b5");
+
+    EXPECT_THAT(bowlingCard(), ElementsAre("b5 1-1-0-2"));
+    EXPECT_THAT(battingCard(), ElementsAre("a1 0(1) c & b b5", "a2 0(0) not out",
+                                           "a3 0(2) c b1 b b5", "a4 0(3) not out"));
+    EXPECT_EQ(column("fielder_name FROM ballbyballdetail WHERE is_fow"), "b5 b1");
+}
+
+TEST_F(Players, ARetiredBatsmanComesBackIntoAnEmptyPlace)
+{
+    start(limitedOvers, 3);
+    play("2");
+    hands.retire({"Retired Not Out", End::Striker});
+    play("W");
+    EXPECT_EQ(nextBall(), "2/1 0.2 * a2 b3");
+    const QStringList whileAway = everythingStored();
+
+    hands.batsmen({"a1", "a2"});
+    play("4");
+    EXPECT_EQ(battingCard().first(), "a1 6(2) not out");
+
+    hands.reopen();
+    hands.undo();
+    EXPECT_EQ(everythingStored(), whileAway);
+    EXPECT_EQ(nextBall(), "2/1 0.2 a1* a2 b3");
+}
+
+TEST_F(Players, OneWhoRetiredOutStaysOutUnlessTheBallBeforeIsUndone)
+{
+    play("1");
+    hands.retire({"Retired Out", End::NonStriker});
+    EXPECT_EQ(nextBall(), "1/0 0.1 a2* a3 b11");
+    expectRefusal("is out", [this] { hands.batsmen({"a1", "a2"}); });
+
+    hands.undo();
+    EXPECT_EQ(nextBall(), "0/0 0 a1* a2 b11");
+    EXPECT_THAT(battingCard(), IsEmpty());
+}
+
+TEST_F(Players, AMistakenBatsmanIsPutRightInThisInningsOnly)
+{
+    start(multiDay);
+    play("4");
+    hands.followOn();
+    hands.batsmen({"a3", "a2"}); // a1 has no ball in this innings: he is simply replaced
+    play("W 2");
+    hands.batsmen({"a7", "a2"});
+
+    EXPECT_THAT(battingCard(1), ElementsAre("a1 4(1) not out", "a2 0(0) not out"));
+    EXPECT_THAT(battingCard(2), ElementsAre("a3 0(1) b b11", "a2 0(0) not out", "a7 2(1) not out"));
+    expectRefusal("already batted", [this] { hands.batsmen({"a3", "a2"}); });
+
+    const QStringList shown = everythingShown();
+    changeBatsman(Command::MODE_UPDATEBATSMAN, next().striker, "a7");
+    EXPECT_EQ(everythingShown(), shown);
+}
+
+TEST_F(Players, AreRenamedReplacedAndAddedDuringPlay)
+{
+    play("C:b1 1");
+    change({.eventtype = "EDIT", .playerid = player("b1").id, .playername = "O'Neil"});
+    change({.eventtype = "ADD", .teamid = next().battingTeam, .playername = "a12"});
+    EXPECT_EQ(liveState().batsman.last().getPlayerInfo(1).orderNo, 12);
+
+    const auto replace = [this](const QString& name, int personId) {
+        change({.eventtype = "REPLACE", .inplayer = personId, .outplayer = player(name).id});
+    };
+    replace("a3", personOf("a3"));
+    replace("a3", 999);
+    expectRefusal("same innings", [&] { replace("a3", personOf("a1")); });
+    replace("a3", personOf("a12"));
+
+    EXPECT_EQ(nextBall(), "1/1 0.2 a2* a12 b11");
+    EXPECT_THAT(battingCard(),
+                ElementsAre("a1 0(1) c O'Neil b b11", "a2 0(0) not out", "a12 1(1) not out"));
+    EXPECT_EQ(liveState().currBattingPlayers.size(), 11);
+}
+
+} // namespace
+} // namespace scoring
