@@ -80,6 +80,14 @@ void Skinnable::loadSkin(QQmlComponent& component, const QVariantMap& properties
 
 void Skinnable::releaseSkin()
 {
+    // The controls inside it go first: the rows of a list would otherwise see their host vanish.
+    if (_skin) {
+        const QList<Skinnable*> found = _skin->findChildren<Skinnable*>();
+        for (const auto& inner : QList<QPointer<Skinnable>>(found.begin(), found.end())) {
+            if (inner)
+                inner->releaseSkin();
+        }
+    }
     delete _skin;
     for (Skinnable* owned : findChildren<Skinnable*>(Qt::FindDirectChildrenOnly))
         owned->releaseSkin();
