@@ -6,6 +6,7 @@
 #include "support/WarningTrap.h"
 #include "ui/shell/application/MainWindow.h"
 #include "ui/shell/application/Tallyo.h"
+#include "ui/shell/wizard/models/QSDataTansporter.h"
 
 namespace support {
 
@@ -20,6 +21,7 @@ protected:
     {
         scorer.reset();
         window.reset();
+        ui::QSDataTansporter::getInstance().reset();
         window = std::make_unique<ui::MainWindow>(store::InitDatabase(databaseFile));
         window->resize(window->minimumSize());
         scorer = std::make_unique<driver::TouchDriver>(*window);

@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Layouts
+import Tallyo.Kit
+import Tallyo.Shell
+
+// A text field of a step, under its caption. Enter moves on, and Down goes to the pick list.
+TextInputNelo {
+    id: field
+
+    required property FormFrame frame
+    required property string caption
+    readonly property string overruledBy: frame.form.overruled[objectName] ?? ""
+
+    autoScroll: activeFocus
+    Accessible.name: caption
+    Layout.fillWidth: true
+    Layout.preferredWidth: 1
+    Layout.topMargin: 20
+    Keys.onDownPressed: frame.pickList.forceActiveFocus(Qt.TabFocusReason)
+    onTextChanged: frame.form.fieldChanged(objectName)
+    onActiveFocusChanged: {
+        if (activeFocus)
+            frame.form.fieldFocused(objectName)
+    }
+    onAccepted: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
+
+    Caption {
+        y: -20
+        width: field.width
+        text: field.overruledBy === "" ? field.caption : "Saved as picked: " + field.overruledBy
+        color: field.overruledBy === "" ? Theme.quietInk : Theme.red
+    }
+}

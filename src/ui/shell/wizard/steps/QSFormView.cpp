@@ -1,0 +1,80 @@
+#include "ui/shell/wizard/steps/QSFormView.h"
+
+#include "ui/kit/stage/Guard.h"
+
+namespace ui {
+
+QSFormView::QSFormView(QString title, QString request)
+    : QSBaseView(std::move(title), std::move(request))
+{
+    _contentHelper->onPick([this] { pick(); });
+}
+
+QVariantMap QSFormView::overruled() const
+{
+    QVariantMap names;
+    for (const auto& [field, offered] : _offers.asKeyValueRange()) {
+        if (!offered.pickedName.isEmpty() && offered.pickedName != text(field))
+            names.insert(field, offered.pickedName);
+    }
+    return names;
+}
+
+void QSFormView::fieldChanged(const QString& field)
+{
+    guarded([&] {
+        if (const auto handler = _changeHandlers.value(field))
+            handler(text(field));
+        emit overruledChanged();
+    });
+}
+
+void QSFormView::fieldFocused(const QString& field)
+{
+    const auto offered = _offers.constFind(field);
+    if (offered == _offers.cend())
+        return;
+    _currentFoucus = field;
+    if (!offered->pick)
+        return;
+
+    _listHead = offered->heading;
+    _contentHelper->setLabels(offered->names);
+    _contentHelper->select(offered->names.indexOf(offered->pickedName));
+    emit listHeadChanged();
+    emit overruledChanged();
+}
+
+void QSFormView::onChange(const QString& field, std::function<void(const QString&)> handler)
+{
+    _changeHandlers.insert(field, std::move(handler));
+}
+
+void QSFormView::start(const QString& field)
+{
+    part(field).forceActiveFocus();
+    fieldFocused(field);
+}
+
+QString QSFormView::text(const QString& field) const
+{
+    return part(field).property("text").toString().trimmed();
+}
+
+void QSFormView::setText(const QString& field, const QString& text)
+{
+    part(field).setProperty("text", text);
+}
+
+void QSFormView::pick()
+{
+    Offer& offered = _offers[_currentFoucus];
+    if (!offered.pick || _contentHelper->selectedIndex() == Choices::none)
+        return;
+    offered.pick(_contentHelper->selectedIndex());
+    offered.pickedName = _contentHelper->selectedLabel();
+    setText(_currentFoucus, offered.pickedName);
+    emit overruledChanged();
+}
+
+} // namespace ui
