@@ -22,6 +22,9 @@ public:
 
     /// The argument of EDIT_PLAYER_TIME: when the "striker" or the "nonstriker" came in.
     struct PlayerTime {
+        static inline const QString STRIKER = QStringLiteral("striker");
+        static inline const QString NONSTRIKER = QStringLiteral("nonstriker");
+
         QDateTime date;
         QString player;
     };

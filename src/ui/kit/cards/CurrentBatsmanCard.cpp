@@ -1,0 +1,76 @@
+#include "ui/kit/cards/CurrentBatsmanCard.h"
+
+namespace ui {
+
+using PlayerTime = ScoreWidgetEvent::PlayerTime;
+
+bool CurrentBatsmanCard::Batsman::assign(const delivery::Player& player,
+                                         const delivery::PlayerInfo& info)
+{
+    inTime = player.id == 0 ? std::nullopt : std::optional(info.duration.inTime);
+    const PlayerLine before = std::exchange(line, PlayerLine::batting(player, info));
+    return line != before;
+}
+
+CurrentBatsmanCard::CurrentBatsmanCard(QQuickItem* parent) : ActionCard(parent)
+{
+    _timeCall->setObjectName("timeCall");
+    _timeCall->onClose([this](bool accepted, const QVariant& /*result*/) {
+        if (accepted)
+            confirmTime();
+    });
+}
+
+void CurrentBatsmanCard::setStriker(const delivery::Player& striker,
+                                    const delivery::PlayerInfo& strikerInfo)
+{
+    if (_striker.assign(striker, strikerInfo))
+        emit strikerChanged();
+}
+
+void CurrentBatsmanCard::setNonStriker(const delivery::Player& nonStriker,
+                                       const delivery::PlayerInfo& nonStrikerInfo)
+{
+    if (_nonStriker.assign(nonStriker, nonStrikerInfo))
+        emit nonStrikerChanged();
+}
+
+void CurrentBatsmanCard::openEditPlayerPopup(bool striker)
+{
+    request(ScoreWidgetEvent::EDIT_BATSMAN, striker);
+}
+
+void CurrentBatsmanCard::swapStrikers()
+{
+    request(ScoreWidgetEvent::SWAP_STIKERS, true);
+}
+
+void CurrentBatsmanCard::openTimeCall(bool striker, QQuickItem* anchor)
+{
+    const QString& player = striker ? PlayerTime::STRIKER : PlayerTime::NONSTRIKER;
+    if (const auto inTime = batsman(player).inTime) {
+        _selectedPlayer = player;
+        _timeCall->setSelectedDate(*inTime);
+        _timeCall->openAt(anchor);
+    }
+}
+
+void CurrentBatsmanCard::timeSelectHandler(const QDateTime& date)
+{
+    request(ScoreWidgetEvent::EDIT_PLAYER_TIME,
+            QVariant::fromValue(PlayerTime{date, _selectedPlayer}), true);
+}
+
+CurrentBatsmanCard::Batsman& CurrentBatsmanCard::batsman(const QString& player)
+{
+    return player == PlayerTime::STRIKER ? _striker : _nonStriker;
+}
+
+void CurrentBatsmanCard::confirmTime()
+{
+    const QDateTime date = _timeCall->selectedDate();
+    timeSelectHandler(date);
+    batsman(_selectedPlayer).inTime = date;
+}
+
+} // namespace ui

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ui/kit/cards/ActionCard.h"
+#include "ui/kit/cards/PlayerLine.h"
+#include "ui/kit/dialogs/DateCallout.h"
+
+namespace ui {
+
+/// The two batsmen with their figures. It asks for one to be changed, for them to change ends, and
+/// for the time at which one came in to be corrected.
+class CurrentBatsmanCard : public ui::ActionCard {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(ui::PlayerLine strikerLine READ strikerLine NOTIFY strikerChanged)
+    Q_PROPERTY(ui::PlayerLine nonStrikerLine READ nonStrikerLine NOTIFY nonStrikerChanged)
+
+public:
+    explicit CurrentBatsmanCard(QQuickItem* parent = nullptr);
+
+    void setStriker(const delivery::Player& striker, const delivery::PlayerInfo& strikerInfo);
+    void setNonStriker(const delivery::Player& nonStriker,
+                       const delivery::PlayerInfo& nonStrikerInfo);
+
+    [[nodiscard]] PlayerLine strikerLine() const { return _striker.line; }
+    [[nodiscard]] PlayerLine nonStrikerLine() const { return _nonStriker.line; }
+
+    /// Whose time of arrival was opened last: "striker" or "nonstriker"; empty at first.
+    [[nodiscard]] QString selectedPlayer() const { return _selectedPlayer; }
+
+    Q_INVOKABLE void openEditPlayerPopup(bool striker = true);
+    Q_INVOKABLE void swapStrikers();
+
+    /// Opens the callout on that batsman's time of arrival, unless his place is empty.
+    Q_INVOKABLE void openTimeCall(bool striker, QQuickItem* anchor);
+    void timeSelectHandler(const QDateTime& date);
+
+signals:
+    void strikerChanged();
+    void nonStrikerChanged();
+
+private:
+    struct Batsman {
+        PlayerLine line;
+        std::optional<QDateTime> inTime;
+
+        /// Answers whether the line reads differently now.
+        bool assign(const delivery::Player& player, const delivery::PlayerInfo& info);
+    };
+
+    [[nodiscard]] Batsman& batsman(const QString& player);
+    void confirmTime();
+
+    Batsman _striker;
+    Batsman _nonStriker;
+    QString _selectedPlayer;
+    DateCallout* _timeCall =
+        new DateCallout(this, DateCallout::Fields::Time, DateCallout::Buttons::ConfirmAndCancel);
+};
+
+} // namespace ui

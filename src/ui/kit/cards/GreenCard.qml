@@ -1,0 +1,6 @@
+import Tallyo.Kit
+
+// A card that holds whatever is put into it.
+GreenCardSkin {
+    implicitHeight: 92
+}
