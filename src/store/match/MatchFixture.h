@@ -75,6 +75,8 @@ struct MatchFixture {
     /// "A vs B - Sat Jan 1 2005"
     [[nodiscard]] QString name() const;
 
+    [[nodiscard]] bool isLimitedOvers() const { return versionName == MATCH_VERSION_SHORT; }
+
     bool operator==(const MatchFixture&) const = default;
 };
 

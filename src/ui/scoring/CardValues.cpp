@@ -19,8 +19,7 @@ InfoCardVO toInfoCardVO(const scoring::ScoreboardState& state)
     return {.day = QString::number(state.currentTrans->day),
             .innings = QString::number(state.currentTrans->innings),
             .session = QString::number(state.currentTrans->session),
-            .isSession =
-                state.matchFixture.versionName != store::MatchFixture::MATCH_VERSION_SHORT};
+            .isSession = !state.matchFixture.isLimitedOvers()};
 }
 
 } // namespace ui

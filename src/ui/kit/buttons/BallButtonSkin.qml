@@ -4,7 +4,7 @@ import Tallyo.Kit
 Rectangle {
     property alias text: labelDisplay.text
 
-    implicitWidth: Math.max(Theme.touchSize, labelDisplay.implicitWidth + Theme.gap)
+    implicitWidth: Theme.touchSize
     radius: height / 2
     color: text === "" ? Theme.card : Theme.red
     border.width: text === "" ? 2 : 0
@@ -13,9 +13,13 @@ Rectangle {
     Label {
         id: labelDisplay
 
-        anchors.centerIn: parent
+        anchors.fill: parent
+        anchors.margins: 3
+        horizontalAlignment: Text.AlignHCenter
         color: Theme.lightInk
-        font.pixelSize: text.length > 1 ? Theme.bodyText : 20
+        font.pixelSize: Math.max(12, Math.round(width * (text.length > 1 ? 0.38 : 0.48)))
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 8
         font.weight: Font.Bold
     }
 }

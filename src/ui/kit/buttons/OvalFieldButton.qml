@@ -8,12 +8,14 @@ PushButton {
     property bool selected: false
     property bool primary: false
     property bool danger: false
+    property real zoom: 1
+    readonly property int textSize: primary ? Theme.figureText
+                                  : !selected ? Theme.largeText
+                                  : width < 112 ? Theme.smallText
+                                  : Theme.bodyText
 
     font.family: primary ? Theme.figureFamily : Theme.family
-    font.pixelSize: primary ? Theme.figureText
-                  : !selected ? Theme.largeText
-                  : width < 112 ? Theme.smallText
-                  : Theme.bodyText
+    font.pixelSize: Math.round(textSize * zoom)
     font.weight: primary ? Font.Bold : Font.DemiBold
     Accessible.checkable: !primary
     Accessible.checked: selected

@@ -9,7 +9,7 @@ GreenCard {
 
     Caption {
         objectName: "titleLbl"
-        x: 4
+        x: skin.padding - parent.x
         text: skin.host.title
         font.pixelSize: skin.px(Theme.captionText)
     }

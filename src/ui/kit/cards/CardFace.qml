@@ -7,8 +7,9 @@ Rectangle {
     id: face
 
     property alias title: titleField.text
+    property real fitHeight: 92
     property real titleHeight: px(40)
-    readonly property real zoom: Math.max(1, Math.min(width / implicitWidth, height / implicitHeight))
+    readonly property real zoom: Math.max(1, Math.min(width / implicitWidth, height / fitHeight))
     readonly property real padding: width < 320 ? 12 : px(Theme.gap)
 
     function px(size: real): int {
@@ -16,6 +17,7 @@ Rectangle {
     }
 
     implicitWidth: 372
+    implicitHeight: fitHeight
     radius: Theme.radius
     color: Theme.card
     border.color: Theme.rule

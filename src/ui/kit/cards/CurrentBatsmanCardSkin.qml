@@ -59,7 +59,7 @@ CardFace {
         }
     }
 
-    implicitHeight: 152
+    fitHeight: 152
     title: "Batsmen"
     titleHeight: px(Theme.touchSize)
 
@@ -97,9 +97,9 @@ CardFace {
         objectName: "holdernstr"
         anchors.top: holderstr.bottom
         striker: false
-        name: skin.host.nhasStrikerLine.name
-        figures: skin.host.nhasStrikerLine.figures
-        aside: skin.host.nhasStrikerLine.aside
-        details: skin.host.nhasStrikerLine.details
+        name: skin.host.nonStrikerLine.name
+        figures: skin.host.nonStrikerLine.figures
+        aside: skin.host.nonStrikerLine.aside
+        details: skin.host.nonStrikerLine.details
     }
 }

@@ -6,7 +6,7 @@ CardFace {
 
     required property CurrentBowlerCard host
 
-    implicitHeight: 96
+    fitHeight: 96
     title: "Bowler"
     titleHeight: px(Theme.touchSize)
 

@@ -10,6 +10,7 @@ Item {
     property alias size: contentField.font.pixelSize
     property bool light: false
     property real zoom: 1
+    property int titleSize: Math.round(Theme.captionText * zoom)
 
     implicitHeight: titleField.height + Math.round(size * 1.25)
 
@@ -20,9 +21,7 @@ Item {
         width: figure.width
         height: Math.round(16 * figure.zoom)
         color: figure.light ? Theme.quietLightInk : Theme.quietInk
-        font.pixelSize: Math.round(Theme.captionText * figure.zoom)
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 10
+        font.pixelSize: figure.titleSize
     }
 
     Label {

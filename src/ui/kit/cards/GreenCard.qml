@@ -1,6 +1,4 @@
 import Tallyo.Kit
 
 // A card that holds whatever is put into it.
-GreenCardSkin {
-    implicitHeight: 92
-}
+GreenCardSkin {}

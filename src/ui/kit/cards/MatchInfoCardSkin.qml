@@ -23,9 +23,10 @@ CardFace {
     component Needed: Figure {
         zoom: skin.zoom
         size: skin.px(26)
+        titleSize: skin.room < 320 ? 11 : skin.px(Theme.captionText)
     }
 
-    implicitHeight: chase.visible ? 166 : 104
+    fitHeight: host.targetScoreVO.socreVisible ? 166 : 104
 
     Column {
         x: skin.padding
@@ -135,7 +136,7 @@ CardFace {
                 objectName: "targetScoreLb"
                 title: "Runs needed"
                 text: skin.host.targetScoreVO.targetScore
-                width: skin.room * 0.35
+                width: skin.room * 0.36
             }
 
             Needed {
@@ -149,7 +150,7 @@ CardFace {
                 objectName: "remainWicket"
                 title: "Wickets left"
                 text: skin.host.targetScoreVO.remainWicket
-                width: skin.room * 0.34
+                width: skin.room * 0.33
             }
         }
     }

@@ -17,7 +17,7 @@ Item {
 
         objectName: "nameField"
         y: row.height / 2 - height + 2
-        width: Math.min(implicitWidth, figuresField.x - mark.width - Theme.step)
+        width: figuresField.x - mark.width - Theme.step
         font.pixelSize: Math.round(17 * row.zoom)
         font.weight: Font.DemiBold
     }
@@ -25,7 +25,7 @@ Item {
     Label {
         id: mark
 
-        anchors.left: nameField.right
+        x: nameField.contentWidth
         anchors.top: nameField.top
         text: row.hasStrike && row.name !== "" ? " *" : ""
         font: nameField.font

@@ -14,7 +14,7 @@ CardFace {
         font.pixelSize: skin.px(Theme.smallText)
     }
 
-    implicitHeight: 112
+    fitHeight: 112
     title: "Quick help"
 
     Link {

@@ -15,7 +15,7 @@ CardFace {
         size: skin.px(22)
     }
 
-    implicitHeight: 72
+    fitHeight: 72
 
     Row {
         anchors.centerIn: parent

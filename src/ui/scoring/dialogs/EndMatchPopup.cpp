@@ -62,7 +62,7 @@ void EndMatchPopup::save(const QString& typedResult)
             fixture.winningTeamName = winner->name;
             fixture.manOfTheMatch = player->name;
             fixture.result = typedResult;
-            if (fixture.versionName == MatchFixture::MATCH_VERSION_SHORT)
+            if (fixture.isLimitedOvers())
                 updateShorterVersion(fixture, state.arrInnings);
             store::MatchFixtureManager().saveOrUpdate(fixture);
         });

@@ -1,0 +1,162 @@
+#include "ui/scoring/field/ScorePitchView.h"
+
+#include "store/match/MatchPowerPlay.h"
+#include "ui/kit/cards/CurrentBatsmanCard.h"
+#include "ui/kit/cards/CurrentBowlerCard.h"
+#include "ui/kit/cards/MatchInfoCard.h"
+#include "ui/kit/cards/QuickHelpCard.h"
+#include "ui/kit/events/ScoreCardEvent.h"
+#include "ui/kit/stage/Guard.h"
+#include "ui/scoring/CardValues.h"
+#include "ui/scoring/pad/BallInPlay.h"
+#include "ui/scoring/pad/PitchControl.h"
+
+using namespace Qt::StringLiterals;
+using namespace delivery;
+using scoring::liveState;
+using scoring::ScoreboardModel;
+
+namespace ui {
+
+template <typename Value>
+void ScorePitchView::show(Value& field, const Value& value, void (ScorePitchView::*changed)())
+{
+    if (std::exchange(field, value) != value)
+        std::invoke(changed, this);
+}
+
+void ScorePitchView::skinLoaded()
+{
+    _matchInfoCard = &part<MatchInfoCard>(u"matchInfoCard"_s);
+    _batsmanCard = &part<CurrentBatsmanCard>(u"batsmanCard"_s);
+    _bowlerCard = &part<CurrentBowlerCard>(u"bowlerCard"_s);
+    _pitchControl = &part<PitchControl>(u"pitchControl"_s);
+    _pitchControl->setHost(*this);
+
+    for (const QString& card : {u"endCard"_s, u"retierCard"_s, u"bowlerCard"_s, u"batsmanCard"_s}) {
+        platform::addEventListener<ScoreWidgetEvent>(
+            &part(card), ScoreWidgetEvent::EVENT_SCORE_CARD_EVENT,
+            [this](ScoreWidgetEvent& event) { answerCard(event); });
+    }
+    platform::addEventListener(&part(u"quickHelpCard"_s), QuickHelpCard::EVENT_POPUP,
+                               [this](platform::Event&) { _pitchControl->editPlayer(); });
+}
+
+void ScorePitchView::activated()
+{
+    _matchInfoCard->setMatchFixture(liveState().matchFixture);
+    _matchInfoCard->startClock();
+    _pitchControl->reinitiate();
+    enterForBall([](Transaction& ball) { ball.isOverEnd = false; });
+
+    _following = connect(&ScoreboardModel::getInstance(), &ScoreboardModel::changed, this,
+                         [this] { guarded([this] { showLiveState(); }); });
+    updateScore();
+    checkOvers();
+}
+
+void ScorePitchView::deactivated()
+{
+    disconnect(_following);
+}
+
+void ScorePitchView::updateScore()
+{
+    showLiveState();
+    updatePowerPlay();
+    PitchControl::clearField();
+    _pitchControl->setAllNormal();
+}
+
+void ScorePitchView::showLiveState()
+{
+    const Transaction& ball = ballInPlay();
+    show(_scoreTxt, u"%1 / %2"_s.arg(ball.score.runs).arg(ball.score.wickets),
+         &ScorePitchView::scoreTxtChanged);
+    show(_oversTxt, Util::toText(ball.score.overs), &ScorePitchView::oversTxtChanged);
+    show(_rrTxt, Util::toText(ball.score.runRate()), &ScorePitchView::rrTxtChanged);
+    show(_extra, toExtrasVO(liveState().extrasOf(ball.innings)), &ScorePitchView::extraChanged);
+    _balls.setLabels(liveState().arrBalls);
+    updateTargetScore();
+
+    InfoCardVO info = toInfoCardVO(liveState());
+    info.timerStr = _matchInfoCard->cardVO().timerStr;
+    _matchInfoCard->setCardVO(info);
+    _batsmanCard->setStriker(ball.striker, ball.strikerInfo());
+    _batsmanCard->setNonStriker(ball.nonStriker, ball.nonStrikerInfo());
+    _bowlerCard->setBowler(ball.bowler, ball.bowlerInfo());
+}
+
+void ScorePitchView::updatePowerPlay()
+{
+    const auto powerPlays = store::MatchPowerPlayManager().getPowerPlay(liveState().matchFixture.id,
+                                                                        ballInPlay().battingTeam);
+    const auto inForce = std::ranges::find_if(
+        powerPlays, [overs = ballInPlay().score.overs](const store::MatchPowerPlay& powerPlay) {
+            return powerPlay.startOver - 1 <= overs && overs <= powerPlay.endOver;
+        });
+    const auto number = static_cast<int>(inForce - powerPlays.begin()) + 1;
+    show(_ppVO, inForce == powerPlays.end() ? PowerPlayVO() : PowerPlayVO(number, true),
+         &ScorePitchView::ppVOChanged);
+}
+
+void ScorePitchView::updateTargetScore()
+{
+    show(_targetScoreVO, _chase.of(liveState()), &ScorePitchView::targetScoreVOChanged);
+}
+
+void ScorePitchView::resetExtra()
+{
+    show(_extra, {}, &ScorePitchView::extraChanged);
+}
+
+/// An over that was reopened after its sixth ball, and then left, is closed again.
+void ScorePitchView::checkOvers()
+{
+    if (Util::getFraction(ballInPlay().score.overs) == Util::BALLS_PER_OVER)
+        _pitchControl->endOverAction();
+}
+
+void ScorePitchView::answerCard(ScoreWidgetEvent& event)
+{
+    static const QHash<QString, void (PitchControl::*)()> plainActions{
+        {ScoreWidgetEvent::END_OVER, &PitchControl::endOver},
+        {ScoreWidgetEvent::END_INNINGS, &PitchControl::endInnings},
+        {ScoreWidgetEvent::END_MATCH, &PitchControl::endMatch},
+        {ScoreWidgetEvent::RETIRED_OUT, &PitchControl::retiredOut},
+        {ScoreWidgetEvent::RETIRED_NOT_OUT, &PitchControl::retiredNotOut},
+        {ScoreWidgetEvent::RETIRED_HURT, &PitchControl::retiredHurt},
+        {ScoreWidgetEvent::EDIT_BOWLERS, &PitchControl::editBowler},
+        {ScoreWidgetEvent::SWAP_STIKERS, &PitchControl::swapStriker},
+    };
+
+    event.stopPropagation();
+    if (const auto action = plainActions.value(event.mode))
+        std::invoke(action, _pitchControl);
+    else if (event.mode == ScoreWidgetEvent::EDIT_BATSMAN)
+        _pitchControl->editBatsman(event.data.toBool());
+    else if (event.mode == ScoreWidgetEvent::EDIT_PLAYER_TIME)
+        PitchControl::updateTime(event.data.value<ScoreWidgetEvent::PlayerTime>());
+}
+
+void ScorePitchView::act(Action action)
+{
+    guarded([&] {
+        switch (action) {
+        case PowerPlay:
+            return _pitchControl->setPowerPlay();
+        case Chance:
+            return _pitchControl->addChances();
+        case AddBall:
+            return _pitchControl->addExtraBall();
+        case EditOver:
+            return requestView(ScoreCardEvent::MODE_SHOW_EDIT_SCOREBOARD);
+        case Undo:
+            return _pitchControl->doUndo();
+        case Interruption:
+            return _pitchControl->matchInterruption();
+        }
+    });
+}
+
+} // namespace ui

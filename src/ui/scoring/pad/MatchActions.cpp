@@ -1,0 +1,92 @@
+#include "ui/scoring/pad/MatchActions.h"
+
+#include "scoring/state/ScoreBoardEvent.h"
+#include "ui/kit/dialogs/Constants.h"
+#include "ui/kit/events/PopupMenuEvent.h"
+#include "ui/scoring/pad/BallInPlay.h"
+
+#include <QScopeGuard>
+
+using namespace Qt::StringLiterals;
+using Command = scoring::ScoreBoardEvent;
+
+namespace ui {
+namespace {
+
+void markOverEnd(bool isOverEnd)
+{
+    enterForBall([isOverEnd](delivery::Transaction& ball) { ball.isOverEnd = isOverEnd; });
+}
+
+} // namespace
+
+MatchActions::MatchActions(PadChannel& channel) : _channel(channel)
+{
+    onAccepted(*_popWinInnings, [this](const QVariant& code) { openInnings(code.toString()); });
+    _popWinPowerPlay->onClose([this](bool, const QVariant&) { _channel.host().updatePowerPlay(); });
+}
+
+void MatchActions::doUndo()
+{
+    _channel.sendAndRedraw(Command::MODE_UNDO);
+}
+
+void MatchActions::addExtraBall()
+{
+    if (_channel.checkBatsmen())
+        _channel.sendAndRedraw(Command::MODE_ADDBALL);
+}
+
+void MatchActions::endOver()
+{
+    _channel.ask(AlertVO(u"End Over?"_s, u"Are you sure you want to End Over?"_s,
+                         Constants::TRIGGER_END_OVER),
+                 [this](bool yes) {
+                     if (yes)
+                         endOverAction();
+                 });
+}
+
+void MatchActions::endOverAction()
+{
+    markOverEnd(true);
+    const auto unmark = qScopeGuard([] { markOverEnd(false); });
+    _channel.sendAndRedraw(Command::MODE_OVEREND);
+}
+
+void MatchActions::endInnings()
+{
+    _channel.ask(AlertVO(u"End Innings?"_s, u"Are you sure you want to End Innings?"_s,
+                         Constants::TRIGGER_END_INNINGS),
+                 [this](bool yes) {
+                     if (yes && isLimitedOvers())
+                         endLimitedInnings();
+                     else if (yes)
+                         _popWinInnings->open();
+                 });
+}
+
+void MatchActions::endLimitedInnings()
+{
+    if (ballInPlay().innings == 2)
+        endMatch();
+    _channel.sendAndRedraw(Command::MODE_ENDINNINGS);
+    _channel.host().updateTargetScore();
+}
+
+void MatchActions::openInnings(const QString& code)
+{
+    // The extras stay on show if the innings cannot be opened.
+    _channel.send(code == PopupMenuEvent::MODE_QO_FOLLOWON ? Command::MODE_FOLLOWON
+                                                           : Command::MODE_CHANGEINNINGS);
+    _channel.host().resetExtra();
+    _channel.host().updateScore();
+}
+
+void MatchActions::setPowerPlay()
+{
+    if (isLimitedOvers())
+        _popWinPowerPlay->open();
+}
+
+} // namespace ui

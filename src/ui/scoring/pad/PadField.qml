@@ -1,0 +1,90 @@
+import QtQuick
+import Tallyo.Kit
+import Tallyo.Scoring
+
+// The field, as large as fits, with the line of the shot and what else goes with the next ball.
+Item {
+    id: field
+
+    required property PitchControl host
+    readonly property real unit: Math.min(width / ovalfield.units.width,
+                                          height / ovalfield.units.height)
+
+    FieldPicture {
+        id: ovalfield
+
+        objectName: "ovalfield"
+        anchors.centerIn: parent
+        width: Math.round(units.width * field.unit)
+        height: Math.round(units.height * field.unit)
+    }
+
+    MouseArea {
+        id: drawCanvas
+
+        objectName: "drawCanvas"
+        anchors.fill: ovalfield
+        Accessible.name: "Where the ball went"
+        onClicked: tap => field.host.tapField(Qt.point(tap.x * ovalfield.units.width / width,
+                                                       tap.y * ovalfield.units.height / height))
+
+        Rectangle {
+            id: shotLine
+
+            readonly property real across: (field.host.shown.point.x - ovalfield.crease.x) * field.unit
+            readonly property real down: (field.host.shown.point.y - ovalfield.crease.y) * field.unit
+
+            objectName: "shotLine"
+            x: ovalfield.crease.x * field.unit
+            y: ovalfield.crease.y * field.unit - height / 2
+            width: Math.hypot(across, down)
+            height: 3
+            transformOrigin: Item.Left
+            rotation: Math.atan2(down, across) * 180 / Math.PI
+            antialiasing: true
+            visible: field.host.shown.isPlaced
+            color: Theme.gold
+        }
+
+        Rectangle {
+            x: field.host.shown.point.x * field.unit - radius
+            y: field.host.shown.point.y * field.unit - radius
+            width: 16
+            height: width
+            radius: width / 2
+            visible: shotLine.visible
+            color: Theme.red
+            border.width: 2
+            border.color: Theme.lightInk
+        }
+    }
+
+    Rectangle {
+        objectName: "freeHit"
+        width: freeHitLabel.implicitWidth + 3 * Theme.step
+        height: 32
+        radius: height / 2
+        visible: field.host.shown.freeHit
+        color: Theme.red
+
+        Caption {
+            id: freeHitLabel
+
+            anchors.centerIn: parent
+            text: "Free hit"
+            color: Theme.lightInk
+            font.pixelSize: Theme.smallText
+            font.weight: Font.Bold
+        }
+    }
+
+    AlertButton {
+        objectName: "dropPenalty"
+        anchors.bottom: parent.bottom
+        visible: field.host.shown.penaltyRuns > 0
+        text: "Penalty +" + field.host.shown.penaltyRuns
+        iconImage: "close"
+        Accessible.name: "Take the penalty off this ball"
+        onClicked: field.host.dropPenalty()
+    }
+}
