@@ -3,6 +3,7 @@
 #include "store/DatabaseError.h"
 #include "store/SqlDate.h"
 
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QSet>
 #include <QSqlDatabase>
@@ -59,22 +60,30 @@ struct Connection::OpenConnections : QSet<Connection*> {
     }
 };
 
-Connection::Connection(const QString& path) : _name(uniqueName())
+Connection::Connection(const QString& path) : _name(uniqueName()), _path(path)
 {
     auto closeOnFailure = qScopeGuard([this] { close(); });
     QSqlDatabase database = QSqlDatabase::addDatabase(u"QSQLITE"_s, _name);
     database.setDatabaseName(path);
     // The scorer is better told at once that another program holds the file than kept waiting.
     database.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=500"_s);
+    open();
+    OpenConnections::all().insert(this);
+    closeOnFailure.dismiss();
+}
+
+void Connection::open()
+{
+    _statements.clear();
+    QSqlDatabase database = QSqlDatabase::database(_name, false);
     if (!database.open())
         raise(database.lastError());
+    _openedReadOnly = !QFileInfo(_path).isWritable();
 
     // A rollback journal keeps the database one file, and a full sync keeps every ball in it.
     for (const char* setting :
          {"page_size = 1024", "auto_vacuum = NONE", "journal_mode = DELETE", "synchronous = FULL"})
         execute(u"PRAGMA "_s + setting);
-    OpenConnections::all().insert(this);
-    closeOnFailure.dismiss();
 }
 
 Connection::~Connection()
@@ -93,6 +102,10 @@ void Connection::close()
 
 Connection::Statement& Connection::run(const QString& sql, const QVariantList& values)
 {
+    // SQLite never notices by itself that a file which it found read-only has become writable.
+    if (_openedReadOnly && !_innermostTransaction && QFileInfo(_path).isWritable())
+        open();
+
     auto& statement = _statements[sql];
     if (!statement)
         statement = std::make_unique<Statement>(QSqlDatabase::database(_name, false), sql);

@@ -39,9 +39,12 @@ private:
     struct Statement;
 
     Statement& run(const QString& sql, const QVariantList& values);
+    void open();
     void close();
 
     QString _name;
+    QString _path;
+    bool _openedReadOnly = false;
     std::unordered_map<QString, std::unique_ptr<Statement>> _statements;
     DbTransaction* _innermostTransaction = nullptr;
 };
