@@ -6,6 +6,7 @@
 int main(int argc, char** argv)
 {
     const QGuiApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("tallyo"));
 
     ui::OrbelsSplash splash;
     splash.present();
