@@ -1,22 +1,15 @@
 #pragma once
 
-#include <QStringList>
+#include "driver/WarningLog.h"
 
 namespace support {
 
-/// While it lives it collects the warnings of Qt and QML and the errors that are logged. Any that
-/// the test has not taken fail it.
-class WarningTrap {
+/// A log of warnings that fails the test with any that the test has not taken.
+class WarningTrap : public driver::WarningLog {
 public:
-    WarningTrap();
+    WarningTrap() = default;
     ~WarningTrap();
     Q_DISABLE_COPY_MOVE(WarningTrap)
-
-    /// The warnings so far, which the test thereby expects.
-    [[nodiscard]] QStringList take();
-
-private:
-    QtMessageHandler _previous;
 };
 
 } // namespace support

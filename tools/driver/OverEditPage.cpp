@@ -17,6 +17,11 @@ void OverEditPage::pickSide(const QString& name)
     pick(u"teamCall"_s, name);
 }
 
+bool OverEditPage::asksForInnings()
+{
+    return _scorer.find(u"innCall"_s).isEnabled();
+}
+
 void OverEditPage::pickInnings(int ofSide)
 {
     pick(u"innCall"_s, QString::number(ofSide));
@@ -32,7 +37,7 @@ QQuickItem& OverEditPage::row(int index)
     return _scorer.row(u"overDetails"_s, index);
 }
 
-void OverEditPage::openChoices(int index, const QString& field)
+void OverEditPage::touch(int index, const QString& field)
 {
     const QList<QQuickItem*> cells = scene::named(row(index), field);
     if (cells.isEmpty())
@@ -42,7 +47,7 @@ void OverEditPage::openChoices(int index, const QString& field)
 
 void OverEditPage::change(int index, const QString& field, const QString& value)
 {
-    openChoices(index, field);
+    touch(index, field);
     _scorer.tap(value, u"editList"_s);
 }
 

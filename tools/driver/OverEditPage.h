@@ -11,11 +11,14 @@ public:
     explicit OverEditPage(TouchDriver& scorer) : _scorer(scorer) {}
 
     void pickSide(const QString& name);
+    [[nodiscard]] bool asksForInnings();
     void pickInnings(int ofSide);
     void pickOver(int number);
 
     [[nodiscard]] QQuickItem& row(int index);
-    void openChoices(int index, const QString& field);
+
+    /// Taps a field of a row, or another of its parts by its object name.
+    void touch(int index, const QString& field);
     void change(int index, const QString& field, const QString& value);
 
     /// Sends the row last touched, and answers the text of the notice, which it closes. Throws when

@@ -1,41 +1,28 @@
-// replay DATABASE SCRIPT
+// replay [--taps] DATABASE SCRIPT
 //
-// Carries out a scorer's script, one action a line, and prints the number of each line when it is
-// done. An action that fails ends the run with its line number and the reason.
+// Enters a scorer's script into a database: by scoring commands, or by touch on the real screens.
 
-#include "platform/Error.h"
-#include "platform/webservice/WebService.h"
 #include "replay/CommandHands.h"
-#include "replay/Script.h"
+#include "replay/Run.h"
 #include "store/InitDatabase.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
-#include <iostream>
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
-using namespace Qt::StringLiterals;
-
-void play(const QString& scriptPath, replay::Hands& hands)
+/// The screens are in a program of their own, so that a run without them loads none of their
+/// libraries. That program takes over this process.
+int handOverToTaps(char** arguments)
 {
-    QFile script(scriptPath);
-    if (!script.open(QIODevice::ReadOnly))
-        throw platform::Error(u"%1: %2"_s.arg(scriptPath, script.errorString()));
-
-    for (int number = 1; !script.atEnd(); ++number) {
-        const QByteArray line = script.readLine().trimmed();
-        if (line.isEmpty())
-            continue;
-        try {
-            replay::perform(line, hands);
-        } catch (const std::exception& error) {
-            throw platform::Error(u"line %1: %2"_s.arg(number).arg(error.what()));
-        }
-        std::cout << number << std::endl;
-        platform::serveWebServices();
-    }
+    QByteArray program = QFile::encodeName(QCoreApplication::applicationDirPath()) + "/replay-taps";
+    arguments[0] = program.data();
+    execv(program.constData(), arguments);
+    std::perror(program.constData());
+    return 1;
 }
 
 } // namespace
@@ -43,21 +30,11 @@ void play(const QString& scriptPath, replay::Hands& hands)
 int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (arguments.size() != 2) {
-        std::cerr << "usage: replay DATABASE SCRIPT\n";
-        return 2;
-    }
+    if (QCoreApplication::arguments().value(1) == u"--taps")
+        return handOverToTaps(argv + 1);
 
-    int status = 0;
-    try {
-        store::InitDatabase(arguments[0]).initDatabase();
-        replay::CommandHands hands;
-        play(arguments[1], hands);
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
-        status = 1;
-    }
-    platform::waitForWebServices();
-    return status;
+    return replay::run([](const QString& database) {
+        store::InitDatabase(database).initDatabase();
+        return std::make_unique<replay::CommandHands>();
+    });
 }

@@ -14,7 +14,7 @@ protected:
     void openOver(int over)
     {
         visit("Edit a bowl");
-        page().pickSide("Riverside");
+        page().pickSide("A");
         page().pickOver(over);
     }
 
@@ -34,37 +34,37 @@ protected:
 TEST_F(OverEditTest, NewRunsMoveTheStrikeUpToTheNextWicket)
 {
     start();
-    play({{}, {.runs = 1}, {.runs = 2}, {.out = {{"B"}}}});
+    play("0 1 2 W");
     openOver(1);
     EXPECT_FALSE(scorer->find("updateBtn").isEnabled());
 
     page().change(1, "Score", "4");
     page().change(1, "Shot", "Fours");
-    EXPECT_EQ(rowText(1), "0.2|H11|R1|R2|4|Fours");
+    EXPECT_EQ(rowText(1), "0.2|b11|a1|a2|4|Fours");
     EXPECT_EQ(stored("total_score"), "0 1 3 3");
 
     EXPECT_EQ(page().update(), "Transaction sucessfully updated from 0.2 till 0.3 \n"
                                "you may have to check from over 0.4 for any inconsistancy.");
     EXPECT_EQ(stored("total_score"), "0 4 6 6");
     EXPECT_EQ(stored("shot_type"), "Others Fours Others Others");
-    EXPECT_EQ(rowText(1), "0.3|H11|R1|R2|2|Others|Select");
+    EXPECT_EQ(rowText(1), "0.3|b11|a1|a2|2|Others|Select");
     EXPECT_FALSE(scorer->find("updateBtn").isEnabled());
 }
 
 TEST_F(OverEditTest, WidesAndByesStayUnlessTheRunsAreChanged)
 {
     start();
-    play({{.runs = 2, .extras = {"WD"}}, {.runs = 2, .extras = {"NB", "LB"}}});
+    play("2WD 2NB+LB");
     openOver(1);
-    EXPECT_EQ(rowText(1), "0|H11|R1|R2|0|Others|NB|3|LB|0|Select");
+    EXPECT_EQ(rowText(1), "0|b11|a1|a2|0|Others|NB|3|LB|0|Select");
 
-    page().change(0, "Bowler", "H3");
+    page().change(0, "Bowler", "b3");
     EXPECT_EQ(page().update(), "Transaction sucessfully updated from 0 till 0");
-    page().change(1, "Batsman", "R2");
+    page().change(1, "Batsman", "a2");
     page().update();
     EXPECT_EQ(stored("runs_conceded"), "3 3");
-    EXPECT_EQ(stored("striker_batsman_name"), "R1 R2");
-    EXPECT_EQ(stored("bowler_name"), "H3 H3") << "the second update must not undo the first";
+    EXPECT_EQ(stored("striker_batsman_name"), "a1 a2");
+    EXPECT_EQ(stored("bowler_name"), "b3 b3") << "the second update must not undo the first";
 
     page().change(0, "Score", "0");
     page().update();
@@ -74,19 +74,19 @@ TEST_F(OverEditTest, WidesAndByesStayUnlessTheRunsAreChanged)
 TEST_F(OverEditTest, OffersWholeSidesAndTellsNamesakesApart)
 {
     start();
-    play({{.out = {{"C"}}, .fielder = "H1"}});
-    hands->retire({"Retired Hurt"});
-    play({{}});
-    database.query("UPDATE person SET display_name = 'H1' WHERE display_name = 'H2'");
+    play("C:b1");
+    hands.retire({"Retired Hurt"});
+    play("0");
+    database.query("UPDATE person SET display_name = 'b1' WHERE display_name = 'b2'");
     const int firstFielder = stored("fielder_id").section(' ', 0, 0).toInt();
     openOver(1);
 
-    page().openChoices(0, "Batsman");
-    EXPECT_THAT(scorer->texts("editList"), AllOf(SizeIs(11), Contains("R1")));
+    page().touch(0, "Batsman");
+    EXPECT_THAT(scorer->texts("editList"), AllOf(SizeIs(11), Contains("a1")));
     scorer->tap("can");
-    EXPECT_EQ(rowText(0), "0.1|H11|R1|R2|0|Others|H1");
+    EXPECT_EQ(rowText(0), "0.1|b11|a1|a2|0|Others|b1");
 
-    page().openChoices(0, "Fielder");
+    page().touch(0, "Fielder");
     scorer->tap(scorer->row("editList", 1));
     EXPECT_THAT(page().update().toStdString(), HasSubstr("from 0.1 till 0.1"));
     EXPECT_EQ(stored("fielder_id"), QString::number(firstFielder + 1) + " 0");
@@ -95,29 +95,29 @@ TEST_F(OverEditTest, OffersWholeSidesAndTellsNamesakesApart)
 TEST_F(OverEditTest, ARefusedCorrectionKeepsTheRows)
 {
     start();
-    play({{.out = {{"B"}}}, {}});
+    play("W 0");
     openOver(1);
 
-    page().change(1, "Batsman", "R1");
+    page().change(1, "Batsman", "a1");
     scorer->tap("updateBtn");
 
     EXPECT_THAT(warnings.take(), ElementsAre(scorer->text("contentLbl")));
     scorer->tap("ok");
-    EXPECT_EQ(rowText(1), "0.2|H11|R1|R2|0|Others");
-    EXPECT_EQ(stored("striker_batsman_name"), "R1 R3");
+    EXPECT_EQ(rowText(1), "0.2|b11|a1|a2|0|Others");
+    EXPECT_EQ(stored("striker_batsman_name"), "a1 a3");
 }
 
 TEST_F(OverEditTest, OnlyABallOfThePickedOverIsSent)
 {
     start();
-    play({{}, {}, {}, {}, {}, {}, {}});
+    play("0 0 0 0 0 0 0");
     openOver(1);
-    EXPECT_FALSE(scorer->find("innCall").isEnabled());
+    EXPECT_FALSE(page().asksForInnings());
     page().change(5, "Score", "2");
     page().update();
 
     page().change(1, "Score", "2");
-    EXPECT_EQ(rowText(1), "1.1|H10|R2|R1|2|Others");
+    EXPECT_EQ(rowText(1), "1.1|b10|a2|a1|2|Others");
     EXPECT_FALSE(scorer->find("updateBtn").isEnabled());
     scorer->tap("Select");
     EXPECT_TRUE(scorer->find("updateBtn").isEnabled());
@@ -125,22 +125,22 @@ TEST_F(OverEditTest, OnlyABallOfThePickedOverIsSent)
 
 TEST_F(OverEditTest, CountsTheInningsOfAMultiDayMatchBySide)
 {
-    start(store::MatchFixture::MATCH_VERSION_LONG);
-    for (const int runs : {1, 2}) {
-        play({{.runs = runs}});
-        hands->endInnings();
+    start(support::multiDay);
+    for (const char* ball : {"1", "2"}) {
+        play(ball);
+        hands.endInnings();
     }
-    play({{.runs = 3}});
+    play("3");
     visit("Edit a bowl");
     EXPECT_FALSE(scorer->sees("updateBtn"));
 
-    page().pickSide("Riverside");
+    page().pickSide("A");
     EXPECT_FALSE(scorer->find("overCall").isEnabled());
     page().pickInnings(2);
     page().pickOver(1);
-    EXPECT_EQ(rowText(0), "0.1|H11|R1|R2|3|Others|Select");
+    EXPECT_EQ(rowText(0), "0.1|b11|a1|a2|3|Others|Select");
 
-    page().pickSide("Hill End");
+    page().pickSide("B");
     EXPECT_THAT(scorer->texts("overDetails"), IsEmpty());
     EXPECT_FALSE(scorer->find("overCall").isEnabled());
 }

@@ -23,29 +23,21 @@ protected:
 TEST_F(ScoreCardTest, ReadsLikeThePrintedCard)
 {
     start();
-    play({{.runs = 4, .shot = "Fours"},
-          {.runs = 4, .extras = {"WD"}},
-          {.runs = 0, .extras = {"NB"}},
-          {.out = {{"C"}}, .fielder = "H4"},
-          {.runs = 6, .shot = "Sixes"},
-          {.runs = 3, .extras = {"LB"}},
-          {.runs = 1, .out = {{"RO", replay::End::NonStriker}}, .fielder = "H5"},
-          {.runs = 2, .extras = {"B"}}});
-    hands->penalty("Riverside");
+    play("4 4WD NB C:b4 6 3LB 1~RO:b5 2BY");
+    hands.penalty("A");
     visit("Scorecard");
 
-    EXPECT_THAT(scorer->texts("matchInfo"),
-                IsSupersetOf({"Riverside", "Hill End", "County Cup", "Mill Lane"}));
+    EXPECT_THAT(scorer->texts("matchInfo"), IsSupersetOf({"A", "B", "County Cup", "Mill Lane"}));
     EXPECT_THAT(lines("btscore1"),
-                ElementsAre("1|R1|c H4 b H11|4|3|0|1|1|0|133.33", "2|R2|not out|1|1|0|0|0|0|100.00",
-                            "3|R3|run out H5|6|2|0|0|0|1|300.00", "4|R4|not out|0|1|0|0|0|0|0.00"));
+                ElementsAre("1|a1|c b4 b b11|4|3|0|1|1|0|133.33", "2|a2|not out|1|1|0|0|0|0|100.00",
+                            "3|a3|run out b5|6|2|0|0|0|1|300.00", "4|a4|not out|0|1|0|0|0|0|0.00"));
     EXPECT_EQ(scorer->text("lbExtras"), "16 (  b-2,  w-5,  nb-1,  lb-3  ,P-5  )");
     EXPECT_EQ(scorer->text("lbScore"), "27 / 2");
     EXPECT_EQ(scorer->text("lbOvers"), "1");
     EXPECT_EQ(scorer->text("lbRunRate"), "27");
     EXPECT_EQ(scorer->text("fow"),
-              "10  /  1  (  R1  in  0.2  )   , 20  /  2  (  R3  in  0.5  )   , ");
-    EXPECT_THAT(lines("bwscore1"), ElementsAre("H11|1|0|17|1|1|1|17.00"));
+              "10  /  1  (  a1  in  0.2  )   , 20  /  2  (  a3  in  0.5  )   , ");
+    EXPECT_THAT(lines("bwscore1"), ElementsAre("b11|1|0|17|1|1|1|17.00"));
     EXPECT_FALSE(scorer->sees("btscore2"));
 
     scorer->tap("backBtn");
@@ -54,19 +46,19 @@ TEST_F(ScoreCardTest, ReadsLikeThePrintedCard)
 
 TEST_F(ScoreCardTest, ShowsTheFirstTwoInningsOnly)
 {
-    start(store::MatchFixture::MATCH_VERSION_LONG);
-    play({{.runs = 2}});
-    hands->endInnings();
-    play({{.extras = {"WD"}}});
-    hands->endInnings();
-    play({{.runs = 3}});
+    start(support::multiDay);
+    play("2");
+    hands.endInnings();
+    play("WD");
+    hands.endInnings();
+    play("3");
     visit("Scorecard");
 
     EXPECT_EQ(scorer->text("titleDisplay"), "Scoreboard - Table");
     EXPECT_EQ(scorer->text("innings", "matchInfo"), "3");
     EXPECT_EQ(scorer->text("lbScore", "btscore1"), "2 / 0");
     EXPECT_EQ(scorer->text("lbOvers", "btscore1"), "0.1");
-    EXPECT_EQ(scorer->text("team", "btscore2"), "Hill End");
+    EXPECT_EQ(scorer->text("team", "btscore2"), "B");
     EXPECT_EQ(scorer->text("lbScore", "btscore2"), "1 / 0");
     EXPECT_THAT(lines("bwscore2"), IsEmpty());
 }
@@ -74,7 +66,7 @@ TEST_F(ScoreCardTest, ShowsTheFirstTwoInningsOnly)
 TEST_F(ScoreCardTest, AnInningsWithoutABallShowsItsPenalties)
 {
     start();
-    hands->penalty("Riverside");
+    hands.penalty("A");
     visit("Scorecard");
 
     EXPECT_EQ(scorer->text("lbScore"), "5 / 0");
