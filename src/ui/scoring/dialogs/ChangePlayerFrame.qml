@@ -28,6 +28,7 @@ CustomAlertSkin {
     DialogList {
         objectName: frame.listName
         choices: frame.dialog.players
+        focus: true
         Accessible.name: frame.title
     }
 

@@ -12,6 +12,14 @@ using delivery::Innings;
 using delivery::Transaction;
 using store::MatchFixture;
 
+/// The innings as it stands: after twenty whole overs that is 20, not the 19.6 of its last ball.
+Transaction endOf(const Innings& innings)
+{
+    Transaction last = innings.currentTransaction;
+    last.processOverEnd();
+    return last;
+}
+
 int getMatchTarget(const Transaction& endOfFirst)
 {
     // Not the live target: ending the second innings goes back to the first, which has none.
@@ -22,14 +30,14 @@ int getMatchTarget(const Transaction& endOfFirst)
 /// Here team 1 is the side that batted first, wherever the fixture names it.
 void updateShorterVersion(MatchFixture& fixture, const QList<Innings>& innings)
 {
-    const Transaction& first = innings.first().currentTransaction;
+    const Transaction first = endOf(innings.first());
     fixture.team1Innings1Overs = first.score.overs;
     fixture.team1Innings1Score = first.score.runs;
     fixture.Team1Innings1Wickets = first.score.wickets;
     if (innings.size() < 2)
         return;
 
-    const Transaction& second = innings.at(1).currentTransaction;
+    const Transaction second = endOf(innings.at(1));
     fixture.team2Innings1Overs = second.score.overs;
     fixture.team2Innings1Score = second.score.runs;
     fixture.Team2Innings1Wickets = second.score.wickets;

@@ -14,7 +14,7 @@ CustomAlertSkin {
     cancelText: ""
 
     Label {
-        text: "Does the other side bat next, or does this side follow on?"
+        text: "Does the other side bat, or does this one follow on?"
         font.pixelSize: Theme.largeText
         wrapMode: Text.Wrap
         Layout.fillWidth: true

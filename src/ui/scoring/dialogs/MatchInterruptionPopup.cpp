@@ -67,6 +67,7 @@ void MatchInterruptionPopup::add()
                       .lastBallNo = last.ballNo,
                       .start = toWholeMinute(platform::now())});
         rowsEdited();
+        Stage::current().ignoreRepeatTap();
     });
 }
 

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Tallyo.Kit
 import Tallyo.Dialogs
 
@@ -35,29 +36,44 @@ CustomAlertSkin {
             }
         }
 
-        RowList {
-            id: interruptionList
+        Flickable {
+            id: table
 
-            objectName: "interruptionList"
-            // By their number, so that typing a reason does not make the rows anew.
-            model: skin.records.length
-            cellHeight: Theme.touchSize + Theme.step
-            activeFocusOnTab: false
-            Accessible.name: "Interruptions"
+            readonly property real end: Math.max(0, contentHeight - height)
+
+            contentHeight: skin.records.length * (Theme.touchSize + rows.spacing)
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
             Layout.fillWidth: true
-            Layout.preferredHeight: 5 * cellHeight
-            delegate: MatchInterruptionItem {
-                width: interruptionList.cellWidth
-                timeWidth: skin.timeWidth
-                dialog: skin.host
-                record: skin.records[index]
-                startDate: "start"
-                endDate: "end"
-                reason: "reason"
+            Layout.preferredHeight: 5 * (Theme.touchSize + rows.spacing)
+            T.ScrollIndicator.vertical: ScrollMark {}
+
+            Column {
+                id: rows
+
+                objectName: "interruptionList"
+                width: table.width
+                spacing: Theme.step
+
+                Repeater {
+                    // By their number, so that typing a reason does not make the rows anew.
+                    model: skin.records.length
+                    delegate: MatchInterruptionItem {
+                        objectName: "interruption" + index
+                        width: rows.width
+                        timeWidth: skin.timeWidth
+                        dialog: skin.host
+                        record: skin.records[index]
+                        startDate: "start"
+                        endDate: "end"
+                        reason: "reason"
+                    }
+                }
             }
 
             EmptyNote {
-                visible: interruptionList.count === 0
+                parent: table
+                visible: skin.records.length === 0
                 text: "Play has not been interrupted."
             }
         }
@@ -68,7 +84,7 @@ CustomAlertSkin {
             iconImage: "plus"
             onClicked: {
                 skin.host.add()
-                interruptionList.positionViewAtEnd()
+                table.contentY = table.end
             }
         }
     }
