@@ -207,7 +207,7 @@ TEST_F(WizardTest, TheFirstStepSaysAllThatIsWrongAndSavesNothing)
     EXPECT_EQ(scorer->dialogTitle(), "Quick Setup");
 }
 
-TEST_F(WizardTest, TheFirstStepCanBeFilledInFromTheKeyboard)
+TEST_F(WizardTest, TheFieldsAndTheListsAnswerToTheKeyboard)
 {
     page.setUp(match);
     scorer->tap("qsBtn");
@@ -232,6 +232,18 @@ TEST_F(WizardTest, TheFirstStepCanBeFilledInFromTheKeyboard)
     EXPECT_EQ(scorer->text("matchStartDate"), "6/06/2026 11:5");
     page.next();
     EXPECT_EQ(scorer->text("pageTitle"), "Choose the Playing Eleven for Team Oakfield");
+
+    // From the name field, back past the four move buttons to the list.
+    enter("Zoe");
+    for (int stop = 0; stop < 5; ++stop)
+        scorer->press(Qt::Key_Backtab, Qt::ShiftModifier);
+    scorer->press(Qt::Key_Up);
+    enter();
+    scorer->press(Qt::Key_Tab);
+    enter();
+    scorer->tap("cptnBtn");
+    EXPECT_EQ(scorer->text("cplbl"), "Oakfield 11");
+    EXPECT_EQ(page.inRow(10, "batToggleSwitch").property("text"), "LHB");
 }
 
 TEST_F(WizardTest, ATeamCannotPlayItselfWhateverIsTypedOverItsName)

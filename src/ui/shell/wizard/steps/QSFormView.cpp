@@ -47,7 +47,7 @@ void QSFormView::fieldFocused(const QString& field)
 
 void QSFormView::onChange(const QString& field, std::function<void(const QString&)> handler)
 {
-    _changeHandlers.insert(field, std::move(handler));
+    _changeHandlers[field] = std::move(handler);
 }
 
 void QSFormView::start(const QString& field)
