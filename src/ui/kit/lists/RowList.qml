@@ -11,6 +11,9 @@ GridView {
     cellWidth: Math.max(1, Math.floor(width / columns))
     cellHeight: Theme.touchSize
     clip: true
+    // Rows are cheap to make as they come into sight, and the timer with which Qt 6.4 makes them
+    // ahead upsets its own animation driver.
+    cacheBuffer: 0
     boundsBehavior: Flickable.StopAtBounds
     highlightMoveDuration: 0
     activeFocusOnTab: true
