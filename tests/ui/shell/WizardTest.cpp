@@ -255,6 +255,10 @@ TEST_F(WizardTest, ATeamCannotPlayItselfWhateverIsTypedOverItsName)
     scorer->enter("team2", "Oakfield");
     EXPECT_TRUE(scorer->sees("Saved as picked: Riverside"));
     EXPECT_THAT(refusal(), ElementsAre("Enter a valid team name"));
+
+    scorer->tap("dropPickBtn");
+    page.next();
+    EXPECT_EQ(QSWizardModel::getInstance()->matchFixture.team2Name, "Oakfield");
 }
 
 TEST_F(WizardTest, SidesAreEnteredInTheCalendarThatIsSaved)

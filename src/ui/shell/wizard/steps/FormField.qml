@@ -11,6 +11,7 @@ TextInputNelo {
     required property string caption
     readonly property string overruledBy: frame.form.overruled[objectName] ?? ""
 
+    rightPadding: dropPickBtn.visible ? dropPickBtn.width : leftPadding
     autoScroll: activeFocus
     Accessible.name: caption
     Layout.fillWidth: true
@@ -29,5 +30,17 @@ TextInputNelo {
         width: field.width
         text: field.overruledBy === "" ? field.caption : "Saved as picked: " + field.overruledBy
         color: field.overruledBy === "" ? Theme.quietInk : Theme.red
+    }
+
+    IconButton {
+        id: dropPickBtn
+
+        objectName: "dropPickBtn"
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        visible: field.overruledBy !== ""
+        text: "Drop the pick and use what is typed"
+        iconImage: "undo"
+        onClicked: field.frame.form.dropPick(field.objectName)
     }
 }

@@ -45,6 +45,16 @@ void QSFormView::fieldFocused(const QString& field)
     emit overruledChanged();
 }
 
+void QSFormView::dropPick(const QString& field)
+{
+    guarded([&] {
+        Offer& offered = _offers[field];
+        offered.pick(Choices::none);
+        offered.pickedName.clear();
+        start(field);
+    });
+}
+
 void QSFormView::onChange(const QString& field, std::function<void(const QString&)> handler)
 {
     _changeHandlers[field] = std::move(handler);

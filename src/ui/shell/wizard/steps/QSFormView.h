@@ -24,6 +24,9 @@ public:
     Q_INVOKABLE void fieldChanged(const QString& field);
     Q_INVOKABLE void fieldFocused(const QString& field);
 
+    /// Takes a pick back, so that what is typed in the field counts after all.
+    Q_INVOKABLE void dropPick(const QString& field);
+
 signals:
     void listHeadChanged();
     void overruledChanged();
@@ -52,7 +55,7 @@ protected:
         records.removeIf([name](const Record& record) { return (record.*name).isEmpty(); });
         Offer& offered = _offers[field];
         offered = {
-            heading, {}, picked.*name, [records, onPick](int row) { onPick(records.at(row)); }};
+            heading, {}, picked.*name, [records, onPick](int row) { onPick(records.value(row)); }};
         for (const Record& record : std::as_const(records))
             offered.names.append(record.*name);
     }
