@@ -1,0 +1,110 @@
+#include "driver/ScoringScreen.h"
+#include "support/ApplicationTest.h"
+#include "support/Audit.h"
+#include "support/Scorebook.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// A match one ball old, whose file is about to give trouble.
+class FileTrouble : public support::ApplicationTest {
+protected:
+    FileTrouble()
+    {
+        openNewMatch(support::sidesAAndB(support::limitedOvers));
+        scorer->tap("scbtnOne");
+    }
+
+    void expectTheTapToFail(const char* cause)
+    {
+        driver::ScoringScreen screen(*scorer);
+        scorer->tap("lblWD");
+        scorer->tap("scbtnTwo");
+        EXPECT_THAT(scorer->text("contentLbl").toStdString(), HasSubstr(cause));
+        EXPECT_EQ(warnings.take().size(), 1);
+        scorer->tap("ok");
+        EXPECT_EQ(screen.score(), "1 / 0");
+        EXPECT_THAT(screen.litToggles(), Contains("lblWD"));
+    }
+
+    void expectTheSameTapToWork()
+    {
+        scorer->tap("scbtnTwo");
+        EXPECT_EQ(driver::ScoringScreen(*scorer).score(), "4 / 0");
+
+        database.reopen();
+        EXPECT_THAT(support::bowlingCard(), testing::ElementsAre("b11 0.1-0-4-0"));
+        EXPECT_THAT(support::audit(), IsEmpty());
+    }
+};
+
+TEST_F(FileTrouble, NoRoomOnTheDisk)
+{
+    // Only root could make a small disk to fill; a limit on the size of files fails writes alike.
+    rlimit usual{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &usual), 0);
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    {
+        const rlimit tight{2048, usual.rlim_max};
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+        const auto makeRoom = qScopeGuard([&] { setrlimit(RLIMIT_FSIZE, &usual); });
+        expectTheTapToFail("disk");
+    }
+    std::signal(SIGXFSZ, usualHandler);
+    expectTheSameTapToWork();
+}
+
+TEST_F(FileTrouble, TheFileIsReadOnly)
+{
+    QFile file(database.path());
+    const QFile::Permissions usual = file.permissions();
+    ASSERT_TRUE(file.setPermissions(QFile::ReadOwner | QFile::ReadGroup));
+    {
+        // Root may write to anything, so for a while it has to be somebody else.
+        constexpr uid_t nobody = 65534;
+        const bool isRoot = geteuid() == 0;
+        QFile folder(QFileInfo(file).path());
+        ASSERT_TRUE(folder.setPermissions(folder.permissions() | QFile::ExeGroup));
+        ASSERT_TRUE(!isRoot || setresuid(nobody, nobody, 0) == 0);
+        const auto beRootAgain = qScopeGuard([=] { EXPECT_TRUE(!isRoot || !setresuid(0, 0, 0)); });
+
+        restart();
+        scorer->tap(scorer->row("recentMatches", 0));
+        scorer->tap("openBtn");
+        expectTheTapToFail("readonly");
+    }
+    ASSERT_TRUE(file.setPermissions(usual));
+    expectTheSameTapToWork();
+}
+
+TEST_F(FileTrouble, AnotherProgramHoldsTheFile)
+{
+    QProcess other;
+    other.start("/usr/bin/python3", {"-uc",
+                                     "import sqlite3, sys\n"
+                                     "file = sqlite3.connect(sys.argv[1])\n"
+                                     "file.execute('BEGIN EXCLUSIVE')\n"
+                                     "print('locked')\n"
+                                     "sys.stdin.read()",
+                                     database.path()});
+    ASSERT_TRUE(other.waitForReadyRead());
+    expectTheTapToFail("locked");
+
+    other.closeWriteChannel();
+    ASSERT_TRUE(other.waitForFinished());
+    expectTheSameTapToWork();
+}
+
+} // namespace
