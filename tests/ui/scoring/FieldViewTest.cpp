@@ -1,0 +1,230 @@
+#include "PadTest.h"
+#include "driver/Scene.h"
+#include "store/match/MatchBatting.h"
+#include "ui/scoring/ScoreMasterView.h"
+
+using replay::End;
+using support::nextBall;
+using testing::ElementsAre;
+
+namespace ui {
+namespace {
+
+class FieldViewTest : public PadTest {
+protected:
+    /// Runs needed, overs left and wickets in hand; empty while no chase is shown.
+    [[nodiscard]] QString chase() const
+    {
+        if (!scorer->sees("chase"))
+            return {};
+        return field().figure("targetScoreLb") + " " + field().figure("targetOversLb") + " " +
+               field().figure("remainWicket");
+    }
+
+    [[nodiscard]] QString powerPlay() const
+    {
+        return scorer->sees("powerPlay") ? scorer->text("powerPlay") : QString();
+    }
+
+    void openOverMatch(int overs, int playersASide = 11)
+    {
+        replay::MatchSetup setup = support::sidesAAndB(support::limitedOvers, playersASide);
+        setup.overs = overs;
+        setup.teams[1].substitutes = {"twelfth man"};
+        openNewMatch(setup);
+    }
+};
+
+TEST_F(FieldViewTest, TheCardsFollowThePlay)
+{
+    start();
+    play("4 1 WD 6NB 2BY 1LB 0");
+    EXPECT_THAT(scorer->texts("ballContainer"),
+                ElementsAre("4", "1", "WD", "6NB", "2B", "LB", "0"));
+    EXPECT_EQ(field().score(), "16 / 0");
+    EXPECT_EQ(field().overs(), "0.5");
+    EXPECT_EQ(field().figure("rrcard"), "19.2");
+    EXPECT_EQ(scorer->texts("holderstr").join(u'|'), "a1| *|4s 1 · 6s 0 · SR 166.67|5|(3)");
+    EXPECT_EQ(scorer->texts("bowlerCard").join(u'|'),
+              "Bowler|b11|Econ 15.6 · Wd 1 · Nb 1|0.5-0-13-0");
+    EXPECT_EQ(scorer->texts("extracard").join(u' '), "Extras 5 Wd 1 Nb 1 B 2 Lb 1 Pen 0");
+
+    play("0");
+    EXPECT_EQ(thisOver(), "");
+    EXPECT_TRUE(scorer->sees("ball6"));
+    EXPECT_FALSE(scorer->sees("ball7"));
+
+    EXPECT_EQ(field().bowler(), "b10");
+}
+
+TEST_F(FieldViewTest, BatsmenWhoWereSwappedKeepTheirEnds)
+{
+    start();
+    play("0 0 0 0 0 W");
+    field().strike("a3");
+    field().changeBatsman(End::Striker, "a9");
+    field().nextBowler("b5");
+    field().penalty("B");
+    EXPECT_EQ(field().batsman(End::Striker), "a9");
+    EXPECT_EQ(field().batsman(End::NonStriker), "a2");
+
+    play("2");
+    EXPECT_EQ(lastBall().strikerBatsmanName, "a9");
+    EXPECT_TRUE(lastBall().isStrikerChange);
+}
+
+TEST_F(FieldViewTest, AReopenedOverIsClosedOnComingBack)
+{
+    start();
+    play("0 0 0 0 0 1");
+    field().addBall();
+    EXPECT_EQ(field().overs(), "0.6");
+
+    tap({"Scorecard"});
+    EXPECT_EQ(active<ScoreMasterView>()->title(), "Scoreboard - Table");
+    tap({"backBtn"});
+    EXPECT_EQ(active<ScoreMasterView>()->title(), "Scoreboard - Field");
+    EXPECT_EQ(field().overs(), "1");
+    EXPECT_FALSE(ballInPlay().isOverEnd);
+
+    play("2");
+    tap({"Edit a bowl"});
+    EXPECT_EQ(active<ScoreMasterView>()->title(), "Detailed Edit - Over");
+    tap({"backBtn", "Over", "No"});
+    EXPECT_EQ(field().overs(), "1.1");
+}
+
+TEST_F(FieldViewTest, TheChaseRunsUntilTheTargetIsPassed)
+{
+    openOverMatch(1, 5);
+    play("6 2WD");
+    EXPECT_EQ(chase(), "");
+    field().endInnings();
+    EXPECT_EQ(chase(), "10 1 4");
+    EXPECT_EQ(scorer->text("innings"), " · Innings 2");
+    EXPECT_EQ(scorer->texts("extracard").value(1), "0");
+
+    play("2 W 1 1 1");
+    EXPECT_EQ(chase(), "5 0.1 3");
+    play("1 3");
+    EXPECT_EQ(chase(), "1 0 3");
+    play("1");
+    EXPECT_EQ(chase(), "");
+
+    field().endInnings();
+    field().endMatch("B", "b1");
+    EXPECT_EQ(scoring::liveState().matchFixture.result, "B WON BY 3 WICKETS");
+}
+
+TEST_F(FieldViewTest, AMultiDayMatchHasSessionsAndFollowOnsButNoChaseOrPowerPlay)
+{
+    start(support::multiDay);
+    tap({"PowerPlay"});
+    EXPECT_TRUE(scorer->sees("session"));
+    play("6 WD");
+    tap({"Innings", "Yes", "can", "Innings", "Yes"});
+    tapAndFail("ok");
+    EXPECT_EQ(scorer->texts("extracard").value(1), "1");
+
+    field().endInnings();
+    play("1");
+    EXPECT_EQ(chase(), "");
+    field().followOn();
+    EXPECT_EQ(nextBall(), "0/0 0 b1* b2 a11");
+    EXPECT_EQ(scorer->text("innings"), " · Innings 3");
+}
+
+TEST_F(FieldViewTest, ShowsThePowerPlayInForce)
+{
+    openOverMatch(20);
+    tap({"PowerPlay"});
+    for (const char* over : {"1", "2"}) {
+        for (const char* picker : {"startCall", "endCall"})
+            tap({picker, over});
+        tap({"ok"});
+    }
+    tap({"can"});
+    EXPECT_EQ(powerPlay(), "1");
+
+    for (const char* inForceAfterABall : {"1", "2", ""}) {
+        play("0");
+        EXPECT_EQ(powerPlay(), inForceAfterABall);
+        field().endOver();
+        EXPECT_EQ(powerPlay(), inForceAfterABall);
+    }
+    field().endInnings();
+    EXPECT_EQ(powerPlay(), "");
+}
+
+TEST_F(FieldViewTest, ATimeOfArrivalGoesWithTheNextBall)
+{
+    const platform::FixedClock clock(QDateTime({2026, 6, 12}, {10, 30}).toUTC());
+    start();
+    const auto anHourEarlier = [this](const QString& batsman, const QString& button) {
+        scorer->tap(batsman);
+        scorer->tap("hourDown");
+        scorer->tap(button);
+    };
+    anHourEarlier("strikerBtn", "can");
+    anHourEarlier("nonstrikerBtn", "ok");
+    field().nextBowler("b5");
+    play("0");
+
+    const auto card = store::MatchBattingManager().getScorecardDetails(ballInPlay().matchId, 1);
+    ASSERT_EQ(card.size(), 2);
+    EXPECT_EQ(card[0].batsmanInTime, platform::now());
+    EXPECT_EQ(card[1].batsmanInTime, platform::now().addSecs(-3600));
+}
+
+TEST_F(FieldViewTest, TheInfoCardGivesTheStartAndTheTime)
+{
+    const platform::FixedClock clock(QDateTime({2012, 3, 5}, {9, 5, 7}).toUTC());
+    start();
+    EXPECT_EQ(scorer->text("timedate"), "5-3-2012  9:5GMT");
+    EXPECT_FALSE(scorer->sees("session"));
+    scorer->waitUntil([this] { return scorer->text("timerStr") == "09:05:07"; });
+    play("1");
+    EXPECT_EQ(scorer->text("timerStr"), "09:05:07");
+
+    tap({"Edit players"});
+    EXPECT_EQ(scorer->dialogTitle(), "Beta Version");
+}
+
+TEST_F(FieldViewTest, NamesShowAsTypedAndNoControlIsCrowdedOut)
+{
+    replay::MatchSetup setup = support::sidesAAndB(support::limitedOvers);
+    setup.teams[1].players[0] = "<b>x</b>";
+    setup.teams[1].players[1] = setup.teams[1].name = QString(80, u'W');
+    openNewMatch(setup);
+    play("4");
+    field().endInnings();
+
+    const QQuickItem& name = scorer->find("nameField", "holderstr");
+    EXPECT_EQ(name.property("text"), "<b>x</b>");
+    EXPECT_EQ(name.property("textFormat").toInt(), Qt::PlainText);
+
+    const auto place = [](const QQuickItem* item) {
+        return item->mapRectToScene({QPointF(), item->size()});
+    };
+    for (const QSize size : {QSize(1024, 768), QSize(1280, 800), QSize(1920, 1200)}) {
+        scorer->resize(size);
+        scorer->settle();
+        const auto controls =
+            driver::scene::select(*active<ScoreMasterView>(),
+                                  [](const QQuickItem& item) { return item.activeFocusOnTab(); });
+        ASSERT_GT(controls.size(), 30);
+
+        QList<QRectF> taken{place(&scorer->find("banner")), place(&scorer->find("drawCanvas"))};
+        for (const QQuickItem* control : controls) {
+            SCOPED_TRACE(qPrintable(control->objectName() + control->property("text").toString()));
+            const QRectF area = place(control);
+            EXPECT_GE(std::min(area.width(), area.height()), 48) << size.width();
+            EXPECT_TRUE(QRectF({}, size).contains(area));
+            EXPECT_TRUE(std::ranges::none_of(taken, std::bind_front(&QRectF::intersects, area)));
+            taken.append(area);
+        }
+    }
+}
+
+} // namespace
+} // namespace ui
