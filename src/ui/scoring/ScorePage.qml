@@ -40,10 +40,12 @@ Item {
             onClicked: page.back()
         }
 
+        Item {
+            Layout.fillWidth: true
+        }
+
         RowLayout {
             id: actionRow
-
-            Layout.alignment: Qt.AlignRight
         }
     }
 }

@@ -28,7 +28,7 @@ Rectangle {
     RowLayout {
         anchors.fill: parent
         anchors.margins: Theme.gap
-        spacing: 3 * Theme.step
+        spacing: Theme.gap
 
         ColumnLayout {
             spacing: 4
@@ -76,33 +76,41 @@ Rectangle {
             Layout.fillWidth: true
         }
 
-        PanelFigure {
-            name: "day"
-            caption: "Day"
-            value: skin.host.cardVO.day
+        Figure {
+            objectName: "day"
+            title: "Day"
+            text: skin.host.cardVO.day
+            size: Theme.headingText
             light: true
+            Layout.preferredWidth: 40
         }
 
-        PanelFigure {
-            name: "innings"
-            caption: "Innings"
-            value: skin.host.cardVO.innings
+        Figure {
+            objectName: "innings"
+            title: "Innings"
+            text: skin.host.cardVO.innings
+            size: Theme.headingText
             light: true
+            Layout.preferredWidth: 64
         }
 
-        PanelFigure {
-            name: "session"
-            caption: "Session"
-            value: skin.host.cardVO.session
+        Figure {
+            objectName: "session"
+            title: "Session"
+            text: skin.host.cardVO.session
+            size: Theme.headingText
             visible: skin.host.cardVO.isSession
             light: true
+            Layout.preferredWidth: 68
         }
 
-        PanelFigure {
-            name: "time"
-            caption: "As at"
-            value: skin.host.cardVO.timerStr
+        Figure {
+            objectName: "time"
+            title: "As at"
+            text: skin.host.cardVO.timerStr
+            size: Theme.headingText
             light: true
+            Layout.preferredWidth: 112
         }
     }
 }

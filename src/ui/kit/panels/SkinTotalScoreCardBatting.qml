@@ -11,7 +11,7 @@ Card {
     spacing: 0
 
     RowLayout {
-        spacing: 4 * Theme.step
+        spacing: Theme.gap
         Layout.bottomMargin: Theme.step
 
         ColumnLayout {
@@ -30,16 +30,20 @@ Card {
             }
         }
 
-        PanelFigure {
-            name: "lbRunRate"
-            caption: "Run rate"
-            value: skin.host.values.runrate
+        Figure {
+            objectName: "lbRunRate"
+            title: "Run rate"
+            text: skin.host.values.runrate
+            size: Theme.headingText
+            Layout.preferredWidth: 80
         }
 
-        PanelFigure {
-            name: "lbOvers"
-            caption: "Overs"
-            value: skin.host.values.overs
+        Figure {
+            objectName: "lbOvers"
+            title: "Overs"
+            text: skin.host.values.overs
+            size: Theme.headingText
+            Layout.preferredWidth: 72
         }
     }
 
