@@ -20,7 +20,7 @@ std::shared_ptr<Connection> SQLConnectionManager::getConnection(const QString& k
 
 void SQLConnectionManager::setConnection(const QString& key, std::shared_ptr<Connection> connection)
 {
-    registry().insert(key, std::move(connection));
+    registry()[key] = std::move(connection);
 }
 
 Connection& requireOpen(const std::shared_ptr<Connection>& connection)

@@ -1,11 +1,9 @@
 #include "benchmark/Desk.h"
 
+#include "benchmark/Play.h"
 #include "replay/StoreMatch.h"
 #include "store/DbTransaction.h"
 #include "store/InitDatabase.h"
-#include "support/Scorebook.h"
-
-#include <QFile>
 
 namespace bench {
 
@@ -82,13 +80,10 @@ void Desk::startMultiDay()
 
 void Desk::enterBall(bool withWickets)
 {
-    static const QStringList play =
-        u"0 0 1 0 0 4 0 2 0 0 1 0 0 0 1LB 0 0 1 0 0 0 3 0 0 NB 0 1 0 0 4 0"_s.split(u' ');
     sit();
     if (liveState().currentTrans.value_or(delivery::Transaction()).findBatsman(0))
         _hands.endInnings();
-    const bool isWicket = ++_balls % 68 == 0 && withWickets;
-    _hands.enter(support::ballOf(isWicket ? u"W"_s : play[_balls % play.size()]));
+    _hands.enter(ordinaryBall(++_balls, withWickets));
 }
 
 void Desk::sendBall()
@@ -99,13 +94,6 @@ void Desk::sendBall()
 void Desk::commitOneRow()
 {
     _connection->execute(u"INSERT INTO battingstylemaster (name) VALUES ('one row')"_s);
-}
-
-double megabytes(const char* figure)
-{
-    QFile status(u"/proc/self/status"_s);
-    const QByteArray text = status.open(QIODevice::ReadOnly) ? status.readAll() : QByteArray();
-    return text.mid(text.indexOf(figure)).simplified().split(' ').value(1).toDouble() / 1024;
 }
 
 } // namespace bench

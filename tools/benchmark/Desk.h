@@ -11,8 +11,6 @@ namespace bench {
 /// the process's one connection and live state, so that both sides of a ratio see the same machine.
 class Desk {
 public:
-    static constexpr int BALLS_IN_FIVE_DAYS = 2700;
-
     /// Starts with that many twenty-over matches already in the file.
     explicit Desk(int matchesStored = 0);
     ~Desk();
@@ -42,8 +40,5 @@ private:
     scoring::ScoreboardState _state;
     int _balls = 0;
 };
-
-/// The memory that the process holds, in megabytes: "VmRSS" now, or "VmHWM" at its peak.
-[[nodiscard]] double megabytes(const char* figure = "VmRSS");
 
 } // namespace bench

@@ -1,6 +1,8 @@
 // What scoring costs below the screens.
 
 #include "benchmark/Desk.h"
+#include "benchmark/Memory.h"
+#include "benchmark/Play.h"
 #include "benchmark/Ratio.h"
 #include "store/match/SyncSettings.h"
 #include "support/ScriptedServer.h"
@@ -27,7 +29,7 @@ Ratio ballAgainstOneCommit()
     desk.startMultiDay();
     Stopwatch balls;
     Stopwatch commits;
-    for (int ball = 0; ball < Desk::BALLS_IN_FIVE_DAYS; ++ball) {
+    for (int ball = 0; ball < BALLS_IN_FIVE_DAYS; ++ball) {
         timeBall(desk, balls);
         commits.time([&desk] { desk.commitOneRow(); });
     }
@@ -39,7 +41,7 @@ Ratio ballsAt(Desk& desk, Desk& against)
 {
     Stopwatch work;
     Stopwatch baseline;
-    for (int ball = 0; ball < Desk::BALLS_IN_FIVE_DAYS; ++ball) {
+    for (int ball = 0; ball < BALLS_IN_FIVE_DAYS; ++ball) {
         timeBall(desk, work);
         timeBall(against, baseline);
     }
@@ -129,9 +131,9 @@ Ratio memoryWhilePublishing()
     startPublishing(desk, service);
     double afterADay = 0;
     Stopwatch ignored;
-    for (int ball = 1; ball <= Desk::BALLS_IN_FIVE_DAYS; ++ball) {
+    for (int ball = 1; ball <= BALLS_IN_FIVE_DAYS; ++ball) {
         timeBall(desk, ignored);
-        if (ball == Desk::BALLS_IN_FIVE_DAYS / 5)
+        if (ball == BALLS_IN_FIVE_DAYS / 5)
             afterADay = megabytes();
     }
     return {megabytes(), afterADay};

@@ -20,7 +20,7 @@ public:
 
     [[nodiscard]] delivery::Match match() const override { return _state.match; }
     [[nodiscard]] Transaction initialTransaction() const override { return futureTrans(); }
-    [[nodiscard]] Transaction getCurrentTransaction() const override;
+    [[nodiscard]] Transaction getCurrentTransaction() const final;
     [[nodiscard]] QList<delivery::Player> upcommingBatsmen() const override;
 
     Transaction process(const Transaction& entered) override;

@@ -1,5 +1,4 @@
 #include "ui/shell/application/MainWindow.h"
-#include "ui/shell/application/OrbelsSplash.h"
 
 #include <QGuiApplication>
 
@@ -8,12 +7,6 @@ int main(int argc, char** argv)
     const QGuiApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("tallyo"));
 
-    ui::OrbelsSplash splash;
-    splash.present();
-
-    ui::MainWindow window;
-    window.show();
-    splash.close();
-
+    const auto window = ui::MainWindow::launch();
     return QGuiApplication::exec();
 }

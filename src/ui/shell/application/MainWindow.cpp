@@ -1,6 +1,7 @@
 #include "ui/shell/application/MainWindow.h"
 
 #include "ui/kit/stage/Guard.h"
+#include "ui/shell/application/OrbelsSplash.h"
 #include "ui/shell/application/Tallyo.h"
 
 #include <QIcon>
@@ -18,6 +19,16 @@ MainWindow::MainWindow(const store::InitDatabase& database)
 
     setContent(std::make_unique<Tallyo>());
     guarded([&] { application().start(database); });
+}
+
+std::unique_ptr<MainWindow> MainWindow::launch(const store::InitDatabase& database)
+{
+    OrbelsSplash splash;
+    splash.present();
+
+    auto window = std::make_unique<MainWindow>(database);
+    window->show();
+    return window;
 }
 
 Tallyo& MainWindow::application() const

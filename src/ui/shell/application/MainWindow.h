@@ -13,6 +13,10 @@ public:
     /// A test or a tool names another database than the scorer's own.
     explicit MainWindow(const store::InitDatabase& database = {});
 
+    /// Makes the window behind the splash picture, and shows it.
+    [[nodiscard]] static std::unique_ptr<MainWindow>
+    launch(const store::InitDatabase& database = {});
+
     [[nodiscard]] Tallyo& application() const;
 };
 
