@@ -37,6 +37,17 @@ TEST_F(Players, ChoicesStandThroughEveryOtherCommand)
               "a1 a2 a8 a4");
 }
 
+TEST_F(Players, ASwapByHandGoesWithTheNextBallUnlessTheBowlerIsChangedFirst)
+{
+    hands.strike("a2");
+    hands.bowler("b4");
+    EXPECT_EQ(nextBall(), "0/0 0 a1* a2 b4");
+
+    hands.strike("a2");
+    play("0");
+    EXPECT_EQ(column("striker_batsman_name FROM ballbyballdetail WHERE is_striker_change"), "a2");
+}
+
 TEST_F(Players, AnOverGivenAwayTakesItsWicketsFromWhoeverBowledThem)
 {
     play("C&B 0");

@@ -42,24 +42,6 @@ void loadExtraTemplates(ScoreboardState& state)
     }
 }
 
-/// The next ball with what the scorer had said of the batsmen who stay: at which ends they stand,
-/// and when they came in.
-Transaction keepingBatsmen(const ScoreboardState& state, Transaction next)
-{
-    const Transaction& entered = given(state.currentTrans);
-    for (const Player* before : entered.batsmen()) {
-        Player* stays = before->id == 0 ? nullptr : next.findBatsman(before->id);
-        if (!stays)
-            continue;
-        stays->editPlayerInfo(next.innings, [&](PlayerInfo& figures) {
-            figures.duration.inTime = before->getPlayerInfo(next.innings).duration.inTime;
-        });
-        if ((stays == &next.striker) != (before == &entered.striker))
-            next.changeStrikeByHand();
-    }
-    return next;
-}
-
 } // namespace
 
 IScoreBoardManager::IScoreBoardManager(QString versionName, QString engineName)
@@ -166,25 +148,23 @@ void IScoreBoardManager::processReplaceBowler()
 {
     run(Failure::ReplaceBowler, [this](ScoreboardState& state) {
         const int id = state.bowlerPlayer.id;
-        show(state, keepingBatsmen(state, state.blnReplace ? _engine->updateBowler(id)
-                                                           : _engine->replaceBowler(id)));
+        show(state, state.blnReplace ? _engine->updateBowler(id) : _engine->replaceBowler(id));
     });
 }
 
 void IScoreBoardManager::processReplaceBatsman()
 {
     run([this](ScoreboardState& state) {
-        show(state,
-             keepingBatsmen(state, _engine->replaceBatsmen(given(state.outBattingPlayer).id,
-                                                           given(state.inBattingPlayer).id)));
+        show(state, _engine->replaceBatsmen(given(state.outBattingPlayer).id,
+                                            given(state.inBattingPlayer).id));
     });
 }
 
 void IScoreBoardManager::processUpdateBatsman()
 {
     run(Failure::UpdateBatsmen, [this](ScoreboardState& state) {
-        show(state, keepingBatsmen(state, _engine->updateBatsmen(given(state.outBattingPlayer).id,
-                                                                 given(state.inBattingPlayer).id)));
+        show(state, _engine->updateBatsmen(given(state.outBattingPlayer).id,
+                                           given(state.inBattingPlayer).id));
     });
 }
 
@@ -199,8 +179,7 @@ void IScoreBoardManager::processRetOuts()
 void IScoreBoardManager::processPenalty()
 {
     run([this](ScoreboardState& state) {
-        const int side = std::exchange(state.penaltyTeam, 0);
-        show(state, keepingBatsmen(state, _engine->addPenalty(state.penaltyMaster, side)));
+        show(state, _engine->addPenalty(state.penaltyMaster, std::exchange(state.penaltyTeam, 0)));
     });
 }
 
