@@ -1,5 +1,6 @@
 #include "ui/kit/stage/ViewStack.h"
 
+#include "platform/Heap.h"
 #include "ui/kit/stage/Guard.h"
 #include "ui/kit/stage/Stage.h"
 
@@ -45,6 +46,10 @@ void ViewStack::retire(View& view)
     view.setVisible(false);
     view.setEnabled(false);
     view.deleteLater();
+
+    // A full scorecard is megabytes of controls, which the scorer's device should get back.
+    connect(&view, &QObject::destroyed, &Stage::current(), platform::trimHeap,
+            Qt::QueuedConnection);
 }
 
 void ViewStack::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
