@@ -17,7 +17,7 @@ void Callout::openAt(QQuickItem* anchor)
 QRectF Callout::placeSkin(const QSizeF& wanted, const QRectF& room)
 {
     const QQuickItem* anchor = _anchor ? _anchor.data() : owner();
-    const QRectF target = mapRectFromItem(anchor, anchor->boundingRect());
+    const QRectF target = mapRectFromItem(anchor, QRectF({}, anchor->size()));
 
     QRectF below = room;
     below.setTop(target.bottom() + arrowHeight);
