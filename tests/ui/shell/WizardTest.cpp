@@ -3,6 +3,8 @@
 #include "replay/CommandHands.h"
 #include "store/people/MatchPlayer.h"
 #include "support/ApplicationTest.h"
+#include "support/Audit.h"
+#include "support/Scorebook.h"
 #include "ui/scoring/ScoreMasterView.h"
 #include "ui/shell/home/HomeView.h"
 
@@ -14,6 +16,8 @@ namespace ui {
 namespace {
 
 const QDateTime saturday{{2026, 6, 6}, {11, 5}};
+const QString alreadyScored =
+    "This match has already been scored. Open it from Home, or change the match date.";
 
 /// The time stands still before the application starts.
 struct OnTheDayBefore {
@@ -30,6 +34,25 @@ protected:
             fill(passed);
             page.next();
         }
+    }
+
+    /// Passes the first step as it stands, and then all the others.
+    void finishSetUp()
+    {
+        for (const int step : {2, 3, 4, 5}) {
+            page.next();
+            fill(step);
+        }
+        page.next();
+    }
+
+    /// Leaves the scoring screen, and plays on in the match that was stored last.
+    void play(const QString& balls)
+    {
+        scorer->tap("homeBtn");
+        replay::CommandHands hands;
+        hands.reopen();
+        support::play(hands, balls);
     }
 
     void fill(int step)
@@ -281,28 +304,101 @@ TEST_F(WizardTest, AFixtureCanBeSetUpAgainOnlyUntilItsFirstBall)
     page.setUp(match);
     match.teams[1] = {"Hill End", {"Eve", "Ann"}};
     pickRematch(saturday);
-    for (const int step : {2, 3, 4, 5}) {
-        page.next();
-        fill(step);
-    }
-    page.next();
+    finishSetUp();
     EXPECT_EQ(count("matchfixtures"), 1);
     EXPECT_THAT(storedSide(1, fixture(1).teamTour2Id),
                 ElementsAre("1 Eve RHB RAB", "2 Ann RHB RAB"));
 
-    scorer->tap("homeBtn");
-    replay::CommandHands hands;
-    hands.reopen();
-    hands.ball({.runs = 1});
+    play("1");
     const auto before = wholeFile();
 
     pickRematch(saturday);
     scorer->enter("scorer", "S Quill");
-    EXPECT_THAT(
-        refusal(),
-        ElementsAre(
-            "This match has already been scored. Open it from Home, or change the match date."));
+    EXPECT_THAT(refusal(), ElementsAre(alreadyScored));
     EXPECT_EQ(wholeFile(), before);
+}
+
+TEST_F(WizardTest, ARetirementBeforeTheFirstBallIsAScorecardToo)
+{
+    page.setUp(match);
+    scorer->tap("homeBtn");
+    replay::CommandHands hands;
+    hands.reopen();
+    hands.retire({"Retired Hurt"});
+
+    pickRematch(saturday);
+    EXPECT_THAT(refusal(), ElementsAre(alreadyScored));
+}
+
+TEST_F(WizardTest, AScoredFixtureIsKnownByItsTypedTeamsAndTheStartThatWasShown)
+{
+    const QDateTime friday = saturday.addDays(-1);
+    const auto typeTeams = [this] {
+        scorer->enter("team1", "Riverside");
+        scorer->enter("team2", "Hill End");
+        scorer->enter("overs", "20");
+    };
+    // The start is left as the clock gave it.
+    goToStep(1);
+    scorer->enter("tournamentName", "County Cup");
+    page.setDate("startDate", friday);
+    page.setDate("endDate", saturday);
+    typeTeams();
+    finishSetUp();
+    play("1 4");
+
+    goToStep(1);
+    page.pick("tournamentName", "County Cup");
+    page.setDate("matchStartDate", friday);
+    typeTeams();
+    EXPECT_THAT(refusal(), ElementsAre(alreadyScored));
+
+    page.setDate("matchStartDate", saturday);
+    finishSetUp();
+    EXPECT_EQ(count("matchfixtures"), 2);
+    EXPECT_EQ(count("teammaster"), 2);
+    EXPECT_THAT(storedSide(1, fixture(1).teamTour2Id), SizeIs(4));
+}
+
+TEST_F(WizardTest, TheSameNamesTypedAgainMakeASecondTournamentThatCanBeToldFromTheFirst)
+{
+    page.setUp(match);
+    play("1 W");
+    page.setUp(match);
+    EXPECT_EQ(scoring::liveState().matchFixture.id, 2);
+    EXPECT_THAT(storedSide(1, fixture(1).teamTour2Id), SizeIs(4));
+
+    goToStep(1);
+    scorer->tap(scorer->row("contentHelper", 1));
+    scorer->tap("homeBtn");
+    goToStep(1);
+    EXPECT_EQ(scorer->row("contentHelper", 1).property("selected"), true);
+}
+
+TEST_F(WizardTest, NamesakesInOneSideOrInBothKeepTheirOwnFigures)
+{
+    match.teams = {{{"Riverside", {"Bea", "Ann"}}, {"Hill End", {"Ann", "Ann", "Bea"}}}};
+    page.setUp(match);
+    play("1 4 W 2");
+
+    EXPECT_THAT(support::battingCard(),
+                ElementsAre("Ann 1(1) not out", "Ann 4(2) b Ann", "Bea 2(1) not out"));
+    EXPECT_THAT(support::audit(), IsEmpty());
+}
+
+TEST_F(WizardTest, DroppingAPickedGroundKeepsTheEndsThatWereTyped)
+{
+    page.setUp(match);
+    goToStep(4);
+    page.pick("groundName", "Mill Lane");
+    scorer->enter("groundName", "The Green");
+    scorer->enter("bend1", "Church End");
+    scorer->tap("dropPickBtn");
+    page.next();
+
+    const store::Ground& saved = QSWizardModel::getInstance()->ground;
+    EXPECT_THAT((QStringList{saved.name, saved.bowlingEnd1, saved.bowlingEnd2}),
+                ElementsAre("The Green", "Church End", "River End"));
 }
 
 TEST_F(WizardTest, ThePlayingListIsSavedAsItWasEdited)

@@ -32,6 +32,9 @@ public:
     enum Destination { Home, QuickSetup, Reports, Sync, Backup };
     Q_ENUM(Destination)
 
+    /// The screen density for which the layout is designed.
+    static constexpr int applicationDPI = 160;
+
     Tallyo();
     ~Tallyo() override;
 

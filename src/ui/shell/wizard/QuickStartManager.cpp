@@ -122,16 +122,33 @@ MatchFixture newFixture(const WizardRecords& wizard, const TypedFixture& typed)
     };
 }
 
+/// An opener who has retired before the first ball has a row on the card too.
+bool hasScorecard(int matchId)
+{
+    return !BallByBallDao().getInnings(matchId).isEmpty() ||
+           !MatchBattingDao().getScorecardDetails(matchId, 1).isEmpty();
+}
+
+/// Goes by the names of the teams, because a typed team gets a new entry in the calendar each time.
+bool isAlreadyScored(const WizardRecords& wizard)
+{
+    return std::ranges::any_of(
+        MatchFixtureManager().getMatchFixturesByTourCal(wizard.tourCalendar.id),
+        [&wizard](const MatchFixture& stored) {
+            return stored.startDate == wizard.matchStartDate &&
+                   stored.team1Name == wizard.team1.name && stored.team2Name == wizard.team2.name &&
+                   hasScorecard(stored.id);
+        });
+}
+
 MatchFixture findOrCreateFixture(const WizardRecords& wizard, const TypedFixture& typed)
 {
-    MatchFixture stored = MatchFixtureManager().getMatchFixtureByTourCal(
+    if (isAlreadyScored(wizard))
+        throw MatchAlreadyScored();
+    const MatchFixture stored = MatchFixtureManager().getMatchFixtureByTourCal(
         wizard.tourCalendar.id, wizard.matchStartDate, wizard.teamTournament1.id,
         wizard.teamTournament2.id);
-    if (stored.id <= 0)
-        return created<MatchFixtureManager>(newFixture(wizard, typed));
-    if (!BallByBallDao().getInnings(stored.id).isEmpty())
-        throw MatchAlreadyScored();
-    return stored;
+    return stored.id > 0 ? stored : created<MatchFixtureManager>(newFixture(wizard, typed));
 }
 
 void listPlayer(const PlayerEntry& player, int matchId, int teamTourId)

@@ -14,8 +14,8 @@ QVariantMap QSFormView::overruled() const
 {
     QVariantMap names;
     for (const auto& [field, offered] : _offers.asKeyValueRange()) {
-        if (!offered.pickedName.isEmpty() && offered.pickedName != text(field))
-            names.insert(field, offered.pickedName);
+        if (offered.pickedRow != Choices::none && offered.pickedName() != text(field))
+            names.insert(field, offered.pickedName());
     }
     return names;
 }
@@ -40,7 +40,7 @@ void QSFormView::fieldFocused(const QString& field)
 
     _listHead = offered->heading;
     _contentHelper->setLabels(offered->names);
-    _contentHelper->select(offered->names.indexOf(offered->pickedName));
+    _contentHelper->select(offered->pickedRow);
     emit listHeadChanged();
     emit overruledChanged();
 }
@@ -50,7 +50,7 @@ void QSFormView::dropPick(const QString& field)
     guarded([&] {
         Offer& offered = _offers[field];
         offered.pick(Choices::none);
-        offered.pickedName.clear();
+        offered.pickedRow = Choices::none;
         start(field);
     });
 }
@@ -82,8 +82,8 @@ void QSFormView::pick()
     if (!offered.pick || _contentHelper->selectedIndex() == Choices::none)
         return;
     offered.pick(_contentHelper->selectedIndex());
-    offered.pickedName = _contentHelper->selectedLabel();
-    setText(_currentFoucus, offered.pickedName);
+    offered.pickedRow = _contentHelper->selectedIndex();
+    setText(_currentFoucus, offered.pickedName());
     emit overruledChanged();
 }
 

@@ -46,6 +46,7 @@ protected:
     void onChange(const QString& field, std::function<void(const QString&)> handler);
 
     /// Lets a field be filled from a list of records. `picked` is the one that it holds already.
+    /// When a pick is dropped, `onPick` is given a record without an id.
     template <typename Record>
     void offer(const QString& field, const QString& heading, QList<Record> records,
                QString Record::*name, const Record& picked,
@@ -54,10 +55,13 @@ protected:
         // A post that was once left blank has made a person without a name.
         records.removeIf([name](const Record& record) { return (record.*name).isEmpty(); });
         Offer& offered = _offers[field];
-        offered = {
-            heading, {}, picked.*name, [records, onPick](int row) { onPick(records.value(row)); }};
-        for (const Record& record : std::as_const(records))
+        offered = {.heading = heading,
+                   .pick = [records, onPick](int row) { onPick(records.value(row)); }};
+        for (const Record& record : std::as_const(records)) {
+            if (record.id == picked.id)
+                offered.pickedRow = static_cast<int>(offered.names.size());
             offered.names.append(record.*name);
+        }
     }
 
     /// While this field has the focus the list stays as it is, but a tap on it does nothing.
@@ -74,8 +78,11 @@ private:
     struct Offer {
         QString heading;
         QStringList names;
-        QString pickedName;
+        /// Not the name, which several records may bear.
+        int pickedRow = Choices::none;
         std::function<void(int row)> pick;
+
+        [[nodiscard]] QString pickedName() const { return names.value(pickedRow); }
     };
 
     void pick();

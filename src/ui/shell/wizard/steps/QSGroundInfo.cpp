@@ -49,6 +49,8 @@ void QSGroundInfo::bindGround()
     offer(groundField, u"Select a Ground"_s, QSGroundInfoModel::getInstance()->grounds,
           &Ground::name, wizard()->ground, [this](const Ground& picked) {
               wizard().set(&WizardRecords::ground, picked);
+              if (picked.id <= 0)
+                  return;
               setText(end1Field, picked.bowlingEnd1);
               setText(end2Field, picked.bowlingEnd2);
           });

@@ -27,7 +27,8 @@ QSTournament::QSTournament() : QSFormView(u"Tournament Info"_s, QSEvent::EVENT_S
     _endDateDF->onClose([this](bool, const QVariant&) {
         takeDay(&TournamentCalender::endDate, {_endDateDF->selectedDate().date(), {23, 59, 59}});
     });
-    _matchDateDF->onClose([this](bool, const QVariant&) { takeMatchStart(); });
+    _matchDateDF->onClose(
+        [this](bool, const QVariant&) { takeMatchStart(_matchDateDF->selectedDate()); });
 }
 
 bool QSTournament::isShort()
@@ -59,7 +60,7 @@ void QSTournament::activated()
     bind<QSMatchFixtureModel>(
         u"scorer"_s, [](auto& typed) -> auto& { return typed.scorer.displayName; });
     bindDays();
-    showDates();
+    takeMatchStart(wizard()->matchStartDate);
     start(tournamentField);
 }
 
@@ -116,12 +117,11 @@ void QSTournament::takeDay(QDateTime TournamentCalender::*day, const QDateTime& 
     QuickStartManager::loadTournamentCal();
 }
 
-void QSTournament::takeMatchStart()
+void QSTournament::takeMatchStart(const QDateTime& moment)
 {
-    // The spinner shows no seconds, and a fixture is known again by the very moment of its start.
-    const QDateTime spun = _matchDateDF->selectedDate();
+    // The field shows no seconds, and a fixture is known again by the very moment of its start.
     wizard().set(&WizardRecords::matchStartDate,
-                 spun.addSecs(-spun.time().second()).addMSecs(-spun.time().msec()));
+                 moment.addSecs(-moment.time().second()).addMSecs(-moment.time().msec()));
     workOutMatchEnd();
     showDates();
 }

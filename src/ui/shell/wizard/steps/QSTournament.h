@@ -39,7 +39,7 @@ private:
     void bindDays();
     void pickTournament(const store::Tournament& tournament);
     void takeDay(QDateTime store::TournamentCalender::*day, const QDateTime& moment);
-    void takeMatchStart();
+    void takeMatchStart(const QDateTime& moment);
     void workOutMatchEnd();
     void showDates();
 
