@@ -9,11 +9,10 @@ Rectangle {
     required property T.AbstractButton host
     property color fill: Theme.card
     property color pressedFill: Theme.panel
+    property color hoveredFill: fill.hslLightness < 0.5 ? Qt.lighter(fill, 1.3) : Qt.darker(fill, 1.06)
 
     radius: Theme.radius
-    color: host.down ? pressedFill
-         : host.hovered ? Qt.tint(fill, Qt.rgba(pressedFill.r, pressedFill.g, pressedFill.b, 0.4))
-         : fill
+    color: host.down ? pressedFill : host.hovered ? hoveredFill : fill
     border.color: Theme.outline
 
     FocusRing {

@@ -32,7 +32,7 @@ PushButton {
             PickList {
                 objectName: control.listName
                 choices: control.choices
-                columns: control.columns
+                columns: Math.max(1, Math.min(control.columns, control.choices.labels.length))
                 focus: true
                 Accessible.name: control.prompt
                 Layout.preferredWidth: Math.max(control.width, 200, columns * 88)
