@@ -24,7 +24,9 @@ double overNumber(int whole, int balls)
 
 double twoDecimalPlaces(double x)
 {
-    return std::floor(x * 100 + 0.5) / 100;
+    // A half such as 1.275 is held as a hair less, and must go up all the same.
+    constexpr double hair = 1e-9;
+    return std::floor(x * 100 + 0.5 + hair) / 100;
 }
 
 double rate(int count, int total, int per)

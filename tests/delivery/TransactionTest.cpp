@@ -184,6 +184,7 @@ TEST(Overs, SurviveBeingWrittenAsText)
 TEST(Rates, HaveTwoDecimalsAndAreZeroBeforeTheFirstBall)
 {
     EXPECT_EQ((Score{.runs = 45, .overs = 7.3}).runRate(), 6);
+    EXPECT_EQ((Score{.runs = 131, .overs = 13.2}).runRate(), 9.83); // 9.825 exactly
     EXPECT_EQ(Score{.runs = 5}.runRate(), 0);
 
     const PlayerInfo figures{
