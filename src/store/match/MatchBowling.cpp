@@ -46,18 +46,16 @@ const QString selectSpell =
 
 namespace OrbelConstants = delivery::OrbelConstants;
 
-QString runsOfExtra(int kind)
-{
-    return u"SUM(extra_type1_runs) FILTER (WHERE extra_type1 = %1)"_s.arg(kind);
-}
+const QString runsOfExtra = u"SUM(extra_type1_runs) FILTER (WHERE extra_type1 = ?)"_s;
 
+/// `values` are those that the total takes.
 RawRows totalOfOver(const MatchBowlingDao& dao, const QString& total, int matchId, int innings,
-                    int over)
+                    int over, const QVariantList& values = {})
 {
-    return dao.executeRawQuery(
-        u"SELECT %1 FROM ballbyballdetail WHERE match_id = ? AND innings = ? AND %2"_s.arg(total,
-                                                                                           IN_OVER),
-        {matchId, innings, over - 1, over});
+    const QString sql =
+        u"SELECT %1 FROM ballbyballdetail WHERE match_id = ? AND innings = ? AND %2"_s;
+    return dao.executeRawQuery(sql.arg(total, IN_OVER),
+                               values + QVariantList{matchId, innings, over - 1, over});
 }
 
 } // namespace
@@ -143,14 +141,14 @@ RawRows MatchBowlingDao::getToatlWktsBySpell(int matchId, int innings, int over)
 
 RawRows MatchBowlingDao::getToatlWidesBySpell(int matchId, int innings, int over) const
 {
-    return totalOfOver(*this, runsOfExtra(OrbelConstants::EXTRA_WIDE_ID) + u" AS wides"_s, matchId,
-                       innings, over);
+    return totalOfOver(*this, runsOfExtra + u" AS wides"_s, matchId, innings, over,
+                       {OrbelConstants::EXTRA_WIDE_ID});
 }
 
 RawRows MatchBowlingDao::getToatlNBBySpell(int matchId, int innings, int over) const
 {
-    return totalOfOver(*this, runsOfExtra(OrbelConstants::EXTRA_NOBALL_ID) + u" AS nb"_s, matchId,
-                       innings, over);
+    return totalOfOver(*this, runsOfExtra + u" AS nb"_s, matchId, innings, over,
+                       {OrbelConstants::EXTRA_NOBALL_ID});
 }
 
 } // namespace store
