@@ -50,7 +50,7 @@ const Case cases[] = {
      [](CommandHands& hands) { hands.correct({.innings = 1, .ball = 1, .runs = 2}); }},
     {"CorrectBowler", notStored,
      [](CommandHands& hands) { hands.correct({.innings = 1, .ball = 1, .bowler = "b3"}); }},
-    {"CorrectFielder", notStored,
+    {"CorrectFielder", "blown", // as SQLite words it
      [](CommandHands& hands) { hands.correct({.innings = 1, .ball = 3, .fielder = "b3"}); }},
     {"SaveInterruption", "",
      [](CommandHands& hands) { hands.send(Command::MODE_EDIT_MATCHINTERRUPTIONS); }},

@@ -84,7 +84,12 @@ void IScoreBoardManager::run(const Command& command)
 
 void IScoreBoardManager::run(Failure failure, const Command& command)
 {
-    reportingAs(failure, [&] { run(command); });
+    model().update([&](ScoreboardState& state) {
+        std::optional<store::DbTransaction> transaction;
+        reportingAs(failure, [&] { transaction.emplace(); });
+        command(state);
+        reportingAs(failure, [&] { transaction->commit(); });
+    });
 }
 
 void IScoreBoardManager::show(ScoreboardState& state, const Transaction& next) const
