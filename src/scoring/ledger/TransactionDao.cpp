@@ -46,10 +46,11 @@ Transaction& TransactionDao::create(Transaction& ball)
     return ball;
 }
 
-void TransactionDao::update(const Transaction& ball)
+const Transaction& TransactionDao::update(const Transaction& ball)
 {
     const auto& table = ballByBallTable();
     executeUpdate(table.updateStatement(), table.values(rowFromDelivery(ball)) << ball.id);
+    return ball;
 }
 
 void TransactionDao::remove(int id)

@@ -42,7 +42,7 @@ public:
 
     /// The delivery takes the id of its new row.
     Transaction& create(Transaction& ball);
-    void update(const Transaction& ball);
+    const Transaction& update(const Transaction& ball);
     void remove(int id);
 
     [[nodiscard]] Transaction getTransactionById(int id) const;
