@@ -2,6 +2,7 @@
 
 #include "scoring/ledger/Rows.h"
 #include "store/DbTransaction.h"
+#include "support/QueryPlans.h"
 
 namespace scoring {
 namespace {
@@ -58,6 +59,22 @@ TEST_F(Ledger, FindsBallsEveryWayItCan)
     EXPECT_THAT(numbers(dao.getballbyballDetails(match, opener, 1, 1)), ElementsAre(16));
     EXPECT_EQ(manager.getTransactionByBallNo(match, side, 1, 8).penalty.runs, 5);
     EXPECT_EQ(manager.getTransactionByBallNo(match, side, 1, 2).runs, 2);
+    EXPECT_THAT(wholeTableReads(), IsEmpty());
+}
+
+TEST_F(Ledger, NoCommandReadsTheRowsOfOtherMatches)
+{
+    hands.undo();
+    hands.correct({.innings = 1, .ball = 1, .runs = 2});
+    hands.overWasBy("b4");
+    hands.retire({"Retired Hurt"});
+    changeBatsman(Command::MODE_UPDATEBATSMAN, next().nonStriker, "a9");
+    change({.eventtype = "EDIT", .playerid = player("b4").id, .playername = "b44"});
+    change({.eventtype = "ADD", .teamid = side, .playername = "a12"});
+    change({.eventtype = "REPLACE", .inplayer = personOf("a12"), .outplayer = player("a9").id});
+    hands.endInnings();
+    hands.reopen();
+    EXPECT_THAT(wholeTableReads(), IsEmpty());
 }
 
 TEST_F(Ledger, ABallComesBackAsItWasEntered)

@@ -3,8 +3,7 @@
 #include "platform/Clock.h"
 #include "store/BaseDAO.h"
 #include "support/DatabaseTest.h"
-
-#include <QRegularExpression>
+#include "support/QueryPlans.h"
 
 namespace store {
 
@@ -12,23 +11,7 @@ namespace store {
 /// look-ups would read through a whole table that grows with the matches stored.
 class QueryTest : public support::DatabaseTest {
 protected:
-    void TearDown() override
-    {
-        // Searches by pattern and a career's runs concern every match; reference lists never grow.
-        const QRegularExpression mayScan(
-            "LIKE|UPPER|WHERE category.name|WHERE striker_batsman_id|sqlite_");
-        for (const QVariantMap& prepared : database.query("SELECT sql FROM sqlite_stmt")) {
-            const QString sql = prepared["sql"].toString();
-            if (!sql.contains("WHERE") || sql.contains(mayScan))
-                continue;
-            for (const QVariantMap& step :
-                 database.query("EXPLAIN QUERY PLAN " + sql, QVariantList(sql.count('?')))) {
-                const QString detail = step["detail"].toString();
-                EXPECT_TRUE(!detail.startsWith("SCAN") || detail == "SCAN personcategory")
-                    << qPrintable(detail) << " in " << qPrintable(sql);
-            }
-        }
-    }
+    void TearDown() override { EXPECT_THAT(support::wholeTableReads(), testing::IsEmpty()); }
 
     template <typename Dao, typename Record>
     static Record saved(Dao&& dao, Record record)

@@ -1,6 +1,7 @@
 #include "platform/Clock.h"
 #include "replay/CommandHands.h"
 #include "replay/StoreMatch.h"
+#include "scoring/engine/TestEngine.h"
 #include "scoring/state/PlayerChange.h"
 #include "store/DbTransaction.h"
 #include "support/DatabaseTest.h"
@@ -193,6 +194,20 @@ TEST_F(LiveScore, GoesOutOnlyWhenItsCommandIsCommitted)
     transaction.commit();
     EXPECT_EQ(arrived(), scoreDocuments + startDocuments);
     EXPECT_THAT(latest["EquationCard"], AllOf(HasSubstr(">M-1<"), HasSubstr("<Score>2/0<")));
+}
+
+TEST_F(LiveScore, CanBeSwitchedOffAndOnAgain)
+{
+    open(MatchFixture::MATCH_VERSION_LONG);
+    TestEngine engine(liveState().matchFixture.id);
+    engine.enableXML(false);
+    engine.endInnings();
+    EXPECT_THAT(arrived(), IsEmpty());
+
+    engine.enableXML(true);
+    engine.changeInnings(1);
+    EXPECT_EQ(arrived(), scoreDocuments);
+    EXPECT_THAT(latest["FallOfWicketsCard"], HasSubstr("<innings>1</innings>"));
 }
 
 TEST_F(LiveScore, NeedsAServerIdentifierAndAnAddress)
