@@ -33,6 +33,27 @@ TEST_F(ControlsTest, ADropDownScrollsToAPickAndCloses)
     EXPECT_THAT(picks, ElementsAre(46, 45));
 }
 
+TEST_F(ControlsTest, AnOpenCalloutFollowsItsControlWhenTheWindowIsResized)
+{
+    show(R"(Item {
+        Choices { id: overs; labels: ["1", "2"] }
+        Row {
+            Item { width: parent.parent.width / 2; height: 1 }
+            CalloutPowerPlayButton { objectName: "overCall"; choices: overs; prompt: "Over" }
+        }
+    })");
+    const QQuickItem& button = scorer.find("overCall");
+    scorer.tap("overCall");
+    const auto offset = [&] { return scorer.find("dropDown").mapToItem(&button, {}); };
+    const QPointF before = offset();
+
+    scorer.resize({1600, 900});
+    scorer.settle();
+
+    EXPECT_EQ(button.x(), 800);
+    EXPECT_EQ(offset(), before);
+}
+
 TEST_F(ControlsTest, TabAndEnterWorkEveryKindOfControl)
 {
     show(R"(Column {

@@ -8,16 +8,15 @@ constexpr qreal cornerWidth = 24;
 
 } // namespace
 
-void Callout::openAt(QQuickItem* anchor)
+void Callout::openAt(QQuickItem* control)
 {
-    _anchor = anchor;
+    _anchor = control;
     open();
 }
 
 QRectF Callout::placeSkin(const QSizeF& wanted, const QRectF& room)
 {
-    const QQuickItem* anchor = _anchor ? _anchor.data() : owner();
-    const QRectF target = mapRectFromItem(anchor, QRectF({}, anchor->size()));
+    const QRectF target = mapRectFromItem(anchor(), QRectF({}, anchor()->size()));
 
     QRectF below = room;
     below.setTop(target.bottom() + arrowHeight);

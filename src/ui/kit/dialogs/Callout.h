@@ -16,7 +16,7 @@ public:
 
     /// Opens it below the control, or above it when there is more room there. Plain open() points
     /// at the owner.
-    Q_INVOKABLE void openAt(QQuickItem* anchor);
+    Q_INVOKABLE void openAt(QQuickItem* control);
 
     /// The point on the edge of the panel from which the arrow rises.
     [[nodiscard]] QPointF arrow() const { return _arrow; }
@@ -26,6 +26,10 @@ signals:
 
 protected:
     void tappedOutside() override { close(); }
+    [[nodiscard]] const QQuickItem* anchor() const override
+    {
+        return _anchor ? _anchor.data() : owner();
+    }
     [[nodiscard]] QRectF placeSkin(const QSizeF& wanted, const QRectF& room) override;
 
 private:

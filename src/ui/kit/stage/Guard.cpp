@@ -8,7 +8,6 @@
 using namespace Qt::StringLiterals;
 
 namespace ui {
-
 namespace {
 
 /// The error's message, and that of the error behind it unless it has been told already.

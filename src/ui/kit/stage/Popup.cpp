@@ -39,6 +39,14 @@ void Popup::setMessage(const QString& message)
     emit messageChanged();
 }
 
+void Popup::onAccepted(std::function<void(const QVariant& result)> handler)
+{
+    onClose([handle = std::move(handler)](bool accepted, const QVariant& result) {
+        if (accepted)
+            handle(result);
+    });
+}
+
 void Popup::open()
 {
     guarded([this] {
@@ -58,7 +66,6 @@ void Popup::close(bool accepted, const QVariant& result)
     hide();
     if (_closeHandler)
         guarded([&] { _closeHandler(accepted, result); });
-    emit closed(accepted);
 }
 
 void Popup::show()
@@ -70,8 +77,7 @@ void Popup::show()
         _focusBefore = stage.activeFocusItem();
     stage.addPopup(*this);
 
-    for (const auto resized : {&QQuickItem::widthChanged, &QQuickItem::heightChanged})
-        connect(parentItem(), resized, this, &Popup::coverStage, Qt::UniqueConnection);
+    followAnchor();
     coverStage();
     setEnabled(true);
     setVisible(true);
@@ -87,6 +93,7 @@ void Popup::hide()
 {
     Stage& stage = Stage::current();
     _isOpen = false;
+    _following.reset();
     stage.removePopup(*this);
 
     setFocus(false);
@@ -96,6 +103,17 @@ void Popup::hide()
     connect(&stage.animate(*this, "opacity", 0), &QAbstractAnimation::finished, this,
             [this] { setVisible(_isOpen); });
     emit isOpenChanged();
+}
+
+/// When the window is resized its layouts move the anchor only later, and one holder at a time.
+void Popup::followAnchor()
+{
+    _following = std::make_unique<QObject>();
+    for (const QQuickItem* item = anchor(); item; item = item->parentItem()) {
+        for (const auto moved : {&QQuickItem::xChanged, &QQuickItem::yChanged,
+                                 &QQuickItem::widthChanged, &QQuickItem::heightChanged})
+            connect(item, moved, _following.get(), [this] { coverStage(); });
+    }
 }
 
 void Popup::coverStage()
@@ -109,7 +127,7 @@ void Popup::coverStage()
 QRectF Popup::placeSkin(const QSizeF& wanted, const QRectF& room)
 {
     QRectF place({}, wanted);
-    place.moveCenter(mapFromItem(owner(), owner()->boundingRect().center()));
+    place.moveCenter(mapFromItem(anchor(), anchor()->boundingRect().center()));
     return keptWithin(place, room);
 }
 

@@ -3,6 +3,7 @@
 #include "ui/kit/stage/Skinnable.h"
 
 #include <functional>
+#include <memory>
 
 namespace ui {
 
@@ -35,6 +36,9 @@ public:
     /// Sets who hears every close. The dialog is closed by then, and the handler may throw.
     void onClose(CloseHandler handler) { _closeHandler = std::move(handler); }
 
+    /// The same, for one who cares only for the result of an accepted close.
+    void onAccepted(std::function<void(const QVariant& result)> handler);
+
     /// Opens it over everything else, centred on its owner.
     Q_INVOKABLE void open();
 
@@ -44,7 +48,6 @@ public:
 signals:
     void isOpenChanged();
     void messageChanged();
-    void closed(bool accepted);
 
 protected:
     /// Called before each opening, to build what the dialog offers. If it throws, nothing opens.
@@ -53,6 +56,9 @@ protected:
     /// What the Escape key does.
     virtual void dismiss() { close(); }
     virtual void tappedOutside() {}
+
+    /// The control by which it is placed.
+    [[nodiscard]] virtual const QQuickItem* anchor() const { return owner(); }
 
     /// Where a skin that would like this size goes, within the room given.
     [[nodiscard]] virtual QRectF placeSkin(const QSizeF& wanted, const QRectF& room);
@@ -68,6 +74,7 @@ protected:
 private:
     void show();
     void hide();
+    void followAnchor();
     void coverStage();
 
     QQmlComponent* _inlineSkin = nullptr;
@@ -75,6 +82,7 @@ private:
     QString _message;
     QPointer<QQuickItem> _firstFocus;
     QPointer<QQuickItem> _focusBefore;
+    std::unique_ptr<QObject> _following; ///< holds the connections to the anchor while it is open
     bool _isOpen = false;
 };
 
