@@ -1,5 +1,7 @@
 #include "ui/kit/cards/CurrentBatsmanCard.h"
 
+using namespace Qt::StringLiterals;
+
 namespace ui {
 
 using PlayerTime = ScoreWidgetEvent::PlayerTime;
@@ -15,10 +17,8 @@ bool CurrentBatsmanCard::Batsman::assign(const delivery::Player& player,
 CurrentBatsmanCard::CurrentBatsmanCard(QQuickItem* parent) : ActionCard(parent)
 {
     _timeCall->setObjectName("timeCall");
-    _timeCall->onClose([this](bool accepted, const QVariant& /*result*/) {
-        if (accepted)
-            confirmTime();
-    });
+    _timeCall->setSpinnerName(u"timelist"_s);
+    _timeCall->onAccepted([this](const QVariant& /*result*/) { confirmTime(); });
 }
 
 void CurrentBatsmanCard::setStriker(const delivery::Player& striker,

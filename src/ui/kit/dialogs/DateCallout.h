@@ -15,6 +15,7 @@ class DateCallout : public ui::Callout {
     Q_PROPERTY(bool showsDate MEMBER _showsDate NOTIFY changed)
     Q_PROPERTY(bool showsTime MEMBER _showsTime NOTIFY changed)
     Q_PROPERTY(bool offersCancel MEMBER _offersCancel NOTIFY changed)
+    Q_PROPERTY(QString spinnerName MEMBER _spinnerName NOTIFY changed)
 
 public:
     enum class Fields { Date, Time, DateAndTime };
@@ -27,6 +28,9 @@ public:
     [[nodiscard]] QDateTime selectedDate() const { return _selectedDate; }
     void setSelectedDate(const QDateTime& date);
 
+    /// Gives the spinner its object name, before the first opening.
+    void setSpinnerName(const QString& name) { _spinnerName = name; }
+
 signals:
     void changed();
 
@@ -35,6 +39,7 @@ private:
     bool _showsDate;
     bool _showsTime;
     bool _offersCancel;
+    QString _spinnerName = QStringLiteral("spinner");
 };
 
 } // namespace ui

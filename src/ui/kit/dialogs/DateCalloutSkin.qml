@@ -8,7 +8,7 @@ CalloutFrame {
     required property DateCallout host
 
     DateSpinner {
-        objectName: "spinner"
+        objectName: skin.host.spinnerName
         selectedDate: skin.host.selectedDate
         showsDate: skin.host.showsDate
         showsTime: skin.host.showsTime
