@@ -110,7 +110,7 @@ TEST_F(DismissalFlowTest, AWicketIsStoredWithItsOwnFielder)
 TEST_F(DismissalFlowTest, AChanceGoesWithOneBall)
 {
     start();
-    const int nonStriker = ballInPlay().nonStriker.id;
+    const int nonStriker = scoring::liveDelivery().nonStriker.id;
     tap({"Chance", "a2", "rdRunOut", "ok", "scbtnOne"});
     EXPECT_EQ(lastBall().chanceType, "RO");
     EXPECT_EQ(lastBall().chancePlayer, nonStriker);

@@ -85,7 +85,7 @@ TEST_F(FieldViewTest, AReopenedOverIsClosedOnComingBack)
     tap({"backBtn"});
     EXPECT_EQ(active<ScoreMasterView>()->title(), "Scoreboard - Field");
     EXPECT_EQ(field().overs(), "1");
-    EXPECT_FALSE(ballInPlay().isOverEnd);
+    EXPECT_FALSE(scoring::liveDelivery().isOverEnd);
 
     play("2");
     tap({"Edit a bowl"});
@@ -170,7 +170,8 @@ TEST_F(FieldViewTest, ATimeOfArrivalGoesWithTheNextBall)
     field().nextBowler("b5");
     play("0");
 
-    const auto card = store::MatchBattingManager().getScorecardDetails(ballInPlay().matchId, 1);
+    const auto card =
+        store::MatchBattingManager().getScorecardDetails(scoring::liveDelivery().matchId, 1);
     ASSERT_EQ(card.size(), 2);
     EXPECT_EQ(card[0].batsmanInTime, platform::now());
     EXPECT_EQ(card[1].batsmanInTime, platform::now().addSecs(-3600));

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "driver/ScoringScreen.h"
+#include "scoring/state/ScoreboardModel.h"
 #include "store/match/BallByBall.h"
 #include "support/ApplicationTest.h"
 #include "support/Scorebook.h"
-#include "ui/scoring/pad/BallInPlay.h"
 
 #include <gmock/gmock.h>
 
@@ -45,7 +45,8 @@ protected:
 
     [[nodiscard]] static store::BallByBall lastBall()
     {
-        return store::BallByBallDao().getLastBallByBall(ballInPlay().matchId, ballInPlay().innings);
+        return store::BallByBallDao().getLastBallByBall(scoring::liveDelivery().matchId,
+                                                        scoring::liveDelivery().innings);
     }
 
     /// Taps a control while nothing can be written, and closes the report of the error.

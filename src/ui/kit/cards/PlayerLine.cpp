@@ -2,8 +2,9 @@
 
 #include "delivery/Util.h"
 
-using namespace Qt::StringLiterals;
 using delivery::Util::toText;
+
+using namespace Qt::StringLiterals;
 
 namespace ui {
 

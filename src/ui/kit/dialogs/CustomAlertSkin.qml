@@ -65,15 +65,10 @@ Rectangle {
             Layout.fillWidth: true
         }
 
-        RowLayout {
+        DialogButtons {
             visible: ok.text !== "" || can.text !== ""
-            spacing: Theme.gap
-            layoutDirection: Qt.RightToLeft
-            Layout.topMargin: Theme.step
-            Layout.fillHeight: false
-            Layout.alignment: Qt.AlignRight
 
-            AlertButton {
+            DialogButton {
                 id: ok
 
                 objectName: "ok"
@@ -81,17 +76,15 @@ Rectangle {
                 visible: text !== ""
                 primary: true
                 focus: true
-                Layout.minimumWidth: 144
                 onClicked: chrome.accepted()
             }
 
-            AlertButton {
+            DialogButton {
                 id: can
 
                 objectName: "can"
                 text: "Cancel"
                 visible: text !== ""
-                Layout.minimumWidth: 144
                 onClicked: chrome.rejected()
             }
         }

@@ -8,7 +8,7 @@ namespace ui {
 /// One of the things that the over edit offers.
 struct EditChoice {
     QString name;
-    int id = 0; ///< a player's or a side's; for a number, the number itself
+    int id = 0; ///< a player's; for a number, the number itself
 };
 
 /// What was picked, and for which field of the row: an edit type of Constants.

@@ -11,7 +11,7 @@ BatsManPopup::BatsManPopup(QQuickItem* owner)
 QVariant BatsManPopup::answerFor(int row) const
 {
     return QVariant::fromValue(
-        Answer{.player = _batsmen.items().at(row), .typeBatMode = _pModeBat});
+        Answer{.player = _batsmen->items().at(row), .typeBatMode = _pModeBat});
 }
 
 } // namespace ui

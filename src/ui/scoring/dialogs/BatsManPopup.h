@@ -25,16 +25,16 @@ public:
     /// The code of the dismissal or retirement that asks, or the empty text for a run out.
     void setMode(const QString& mode) { _pModeBat = mode; }
 
-    [[nodiscard]] Choices* choices() override { return &_batsmen; }
+    [[nodiscard]] Choices* choices() override { return _batsmen; }
 
 protected:
-    void opening() override { _batsmen.offer(_parrBatsman); }
+    void opening() override { _batsmen->offer(_parrBatsman); }
     [[nodiscard]] QVariant answerFor(int row) const override;
 
 private:
     QList<delivery::Player> _parrBatsman;
     QString _pModeBat;
-    PlayerChoices _batsmen{this};
+    PlayerChoices* const _batsmen = new PlayerChoices(this);
 };
 
 } // namespace ui

@@ -1,17 +1,19 @@
 #include "ui/scoring/dialogs/ChancesPopup.h"
 
-#include "scoring/state/ScoreboardModel.h"
-
-namespace ui {
+#include "ui/scoring/live/BallInPlay.h"
 
 using delivery::Out;
 using delivery::Transaction;
+using scoring::liveDelivery;
+using scoring::liveState;
+
+namespace ui {
 
 void ChancesPopup::opening()
 {
-    const Transaction& ball = scoring::liveDelivery();
-    _batsmen.offer({ball.striker, ball.nonStriker});
-    _fielders.offer(scoring::liveState().currBowlingPlayers);
+    const Transaction& ball = liveDelivery();
+    _batsmen->offer({ball.striker, ball.nonStriker});
+    _fielders->offer(liveState().currBowlingPlayers);
 }
 
 void ChancesPopup::chooseKind(Kind kind)
@@ -23,13 +25,13 @@ void ChancesPopup::chooseKind(Kind kind)
 
 void ChancesPopup::confirm()
 {
-    const auto batsman = _batsmen.selected();
+    const auto batsman = _batsmen->selected();
     if (!batsman)
         return;
-    scoring::ScoreboardModel::getInstance().updateDelivery([&](Transaction& ball) {
+    enterForBall([&](Transaction& ball) {
         ball.chanceType = _chanceType;
         ball.chancePlayer = batsman->id;
-        if (const auto fielder = _fielders.selected())
+        if (const auto fielder = _fielders->selected())
             ball.fielders.append(*fielder);
     });
     close();

@@ -10,17 +10,14 @@ namespace ui {
 class ChancesPopup : public ui::Popup {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ui::Choices* batsmen READ batsmen CONSTANT)
-    Q_PROPERTY(ui::Choices* fielders READ fielders CONSTANT)
+    Q_PROPERTY(ui::Choices* batsmen MEMBER _batsmen CONSTANT)
+    Q_PROPERTY(ui::Choices* fielders MEMBER _fielders CONSTANT)
 
 public:
     enum Kind { Caught, Stumped, RunOut };
     Q_ENUM(Kind)
 
     using Popup::Popup;
-
-    [[nodiscard]] Choices* batsmen() { return &_batsmen; }
-    [[nodiscard]] Choices* fielders() { return &_fielders; }
 
     Q_INVOKABLE void chooseKind(ui::ChancesPopup::Kind kind);
 
@@ -31,8 +28,8 @@ protected:
     void opening() override;
 
 private:
-    PlayerChoices _batsmen{this};
-    PlayerChoices _fielders{this};
+    PlayerChoices* const _batsmen = new PlayerChoices(this);
+    PlayerChoices* const _fielders = new PlayerChoices(this);
     QString _chanceType;
 };
 

@@ -11,11 +11,10 @@ class ChangePlayerPopup : public ui::Popup {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The scoring pad makes its dialogs.")
-    Q_PROPERTY(ui::Choices* players READ players CONSTANT)
+    Q_PROPERTY(ui::Choices* players MEMBER _players CONSTANT)
     Q_PROPERTY(bool updates READ updates NOTIFY updatesChanged)
 
 public:
-    [[nodiscard]] Choices* players() { return &_players; }
     [[nodiscard]] bool updates() const { return _updates; }
 
     Q_INVOKABLE void confirm();
@@ -33,7 +32,7 @@ protected:
 
 private:
     QString _nobodyChosenMessage;
-    PlayerChoices _players{this};
+    PlayerChoices* const _players = new PlayerChoices(this);
     bool _updates = false;
 };
 

@@ -1,14 +1,15 @@
 #include "ui/scoring/dialogs/CurrentStrikerPopup.h"
 
 #include "scoring/state/ScoreBoardEvent.h"
-#include "scoring/state/ScoreboardModel.h"
+#include "ui/scoring/live/MatchInPlay.h"
 
 using namespace Qt::StringLiterals;
-
-namespace ui {
-
+using scoring::liveDelivery;
+using scoring::liveState;
 using scoring::ScoreBoardEvent;
 using scoring::ScoreboardState;
+
+namespace ui {
 
 CurrentStrikerPopup::CurrentStrikerPopup(QQuickItem* owner)
     : ChangePlayerPopup(owner, u"Please Select a Batsman"_s)
@@ -21,7 +22,7 @@ bool CurrentStrikerPopup::changesStriker() const
 
 void CurrentStrikerPopup::opening()
 {
-    const ScoreboardState& state = scoring::liveState();
+    const ScoreboardState& state = liveState();
     offer(state.batsman, state.blnBatsmanUpdateReplace);
     _title = changesStriker() ? u"Change striker"_s : u"Change non-striker"_s;
     emit titleChanged();
@@ -29,12 +30,12 @@ void CurrentStrikerPopup::opening()
 
 void CurrentStrikerPopup::choose(const delivery::Player& player)
 {
-    const delivery::Transaction& ball = scoring::liveDelivery();
+    const delivery::Transaction& ball = liveDelivery();
     const delivery::Player& partner = changesStriker() ? ball.nonStriker : ball.striker;
     if (player.id == partner.id)
         return setMessage(u"Conflicting Striker and Non Striker"_s);
 
-    scoring::ScoreboardModel::getInstance().update([&](ScoreboardState& state) {
+    enterForMatch([&](ScoreboardState& state) {
         state.outBattingPlayer = changesStriker() ? ball.striker : ball.nonStriker;
         state.inBattingPlayer = player;
     });

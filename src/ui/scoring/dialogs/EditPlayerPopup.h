@@ -12,11 +12,11 @@ namespace ui {
 class EditPlayerPopup : public ui::Popup {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ui::Choices* sides READ sides CONSTANT)
-    Q_PROPERTY(ui::Choices* matchPlayers READ matchPlayers CONSTANT)
-    Q_PROPERTY(ui::Choices* knownPlayers READ knownPlayers CONSTANT)
-    Q_PROPERTY(ui::PlayerForm* current READ current CONSTANT)
-    Q_PROPERTY(ui::PlayerForm* replacing READ replacing CONSTANT)
+    Q_PROPERTY(ui::Choices* sides MEMBER _sides CONSTANT)
+    Q_PROPERTY(ui::Choices* matchPlayers MEMBER _matchPlayers CONSTANT)
+    Q_PROPERTY(ui::Choices* knownPlayers MEMBER _knownPlayers CONSTANT)
+    Q_PROPERTY(ui::PlayerForm* current MEMBER _current CONSTANT)
+    Q_PROPERTY(ui::PlayerForm* replacing MEMBER _replacing CONSTANT)
     Q_PROPERTY(Request request MEMBER _request NOTIFY requestChanged)
 
 public:
@@ -24,12 +24,6 @@ public:
     Q_ENUM(Request)
 
     explicit EditPlayerPopup(QQuickItem* owner = nullptr);
-
-    [[nodiscard]] Choices* sides() { return &_sides; }
-    [[nodiscard]] Choices* matchPlayers() { return &_matchPlayers; }
-    [[nodiscard]] Choices* knownPlayers() { return &_knownPlayers; }
-    [[nodiscard]] PlayerForm* current() { return &_current; }
-    [[nodiscard]] PlayerForm* replacing() { return &_replacing; }
 
     Q_INVOKABLE void doneClick();
 
@@ -40,7 +34,7 @@ protected:
     void opening() override;
 
 private:
-    [[nodiscard]] bool showsBattingSide() const { return _sides.selectedIndex() == 0; }
+    [[nodiscard]] bool showsBattingSide() const { return _sides->selectedIndex() == 0; }
     void showSide();
     void showMatchPlayer();
     void showKnownPlayer();
@@ -51,11 +45,11 @@ private:
     replacement(const delivery::Player& player) const;
     [[nodiscard]] scoring::PlayerChange addition() const;
 
-    Choices _sides{this};
-    PlayerChoices _matchPlayers{this};
-    PersonChoices _knownPlayers{this};
-    PlayerForm _current{this};
-    PlayerForm _replacing{this};
+    Choices* const _sides = new Choices(this);
+    PlayerChoices* const _matchPlayers = new PlayerChoices(this);
+    PersonChoices* const _knownPlayers = new PersonChoices(this);
+    PlayerForm* const _current = new PlayerForm(this);
+    PlayerForm* const _replacing = new PlayerForm(this);
     Request _request = NoRequest;
 };
 

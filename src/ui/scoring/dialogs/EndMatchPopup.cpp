@@ -1,16 +1,17 @@
 #include "ui/scoring/dialogs/EndMatchPopup.h"
 
-#include "scoring/state/ScoreboardModel.h"
 #include "scoring/state/WicketsInHand.h"
 #include "ui/kit/stage/Guard.h"
 #include "ui/scoring/dialogs/MatchResult.h"
-
-namespace ui {
-namespace {
+#include "ui/scoring/live/MatchInPlay.h"
 
 using delivery::Innings;
 using delivery::Transaction;
+using scoring::liveState;
 using store::MatchFixture;
+
+namespace ui {
+namespace {
 
 /// The innings as it stands: after twenty whole overs that is 20, not the 19.6 of its last ball.
 Transaction endOf(const Innings& innings)
@@ -52,19 +53,19 @@ void updateShorterVersion(MatchFixture& fixture, const QList<Innings>& innings)
 
 void EndMatchPopup::opening()
 {
-    _players.offer(store::PlayerManager().getMatchPlayersAll(scoring::liveDelivery().matchId));
-    _teams.offer(scoring::liveState().arrInnings.value(0).currentTransaction);
+    _players->offer(store::PlayerManager().getMatchPlayersAll(liveMatchId()));
+    _teams->offer(liveState().arrInnings.value(0).currentTransaction);
 }
 
 void EndMatchPopup::save(const QString& typedResult)
 {
-    const auto winner = _teams.selected();
-    const auto player = _players.selected();
+    const auto winner = _teams->selected();
+    const auto player = _players->selected();
     if (!winner || !player)
         return;
 
     guarded([&] {
-        scoring::ScoreboardModel::getInstance().update([&](scoring::ScoreboardState& state) {
+        enterForMatch([&](scoring::ScoreboardState& state) {
             MatchFixture& fixture = state.matchFixture;
             fixture.IsMatchComplete = true;
             fixture.winningTeamName = winner->name;

@@ -10,14 +10,11 @@ namespace ui {
 class EndMatchPopup : public ui::Popup {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ui::Choices* teams READ teams CONSTANT)
-    Q_PROPERTY(ui::Choices* players READ players CONSTANT)
+    Q_PROPERTY(ui::Choices* teams MEMBER _teams CONSTANT)
+    Q_PROPERTY(ui::Choices* players MEMBER _players CONSTANT)
 
 public:
     using Popup::Popup;
-
-    [[nodiscard]] Choices* teams() { return &_teams; }
-    [[nodiscard]] Choices* players() { return &_players; }
 
     /// Needs a winner and a player. A limited-overs chase gives its own result in place of the
     /// typed one.
@@ -27,8 +24,8 @@ protected:
     void opening() override;
 
 private:
-    SideChoices _teams{this};
-    PersonChoices _players{this};
+    SideChoices* const _teams = new SideChoices(this);
+    PersonChoices* const _players = new PersonChoices(this);
 };
 
 } // namespace ui

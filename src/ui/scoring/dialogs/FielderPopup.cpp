@@ -3,6 +3,7 @@
 #include "scoring/state/ScoreboardModel.h"
 
 using namespace Qt::StringLiterals;
+using scoring::liveState;
 
 namespace ui {
 
@@ -12,12 +13,12 @@ FielderPopup::FielderPopup(QQuickItem* owner)
 
 void FielderPopup::opening()
 {
-    _fielders.offer(scoring::liveState().currBowlingPlayers);
+    _fielders->offer(liveState().currBowlingPlayers);
 }
 
 QVariant FielderPopup::answerFor(int row) const
 {
-    return QVariant::fromValue(Answer{.player = _fielders.items().at(row), .typeMode = _pMode});
+    return QVariant::fromValue(Answer{.player = _fielders->items().at(row), .typeMode = _pMode});
 }
 
 } // namespace ui

@@ -22,7 +22,7 @@ public:
     /// The code of the dismissal that asks, or the empty text for a run out.
     void setMode(const QString& mode) { _pMode = mode; }
 
-    [[nodiscard]] Choices* choices() override { return &_fielders; }
+    [[nodiscard]] Choices* choices() override { return _fielders; }
 
 protected:
     void opening() override;
@@ -30,7 +30,7 @@ protected:
 
 private:
     QString _pMode;
-    PlayerChoices _fielders{this};
+    PlayerChoices* const _fielders = new PlayerChoices(this);
 };
 
 } // namespace ui

@@ -1,19 +1,17 @@
 #include "ui/scoring/dialogs/MatchInterruptionPopup.h"
 
-#include "scoring/ledger/TransactionManager.h"
 #include "scoring/state/ScoreBoardEvent.h"
-#include "scoring/state/ScoreboardModel.h"
 #include "ui/kit/stage/Guard.h"
 #include "ui/kit/stage/Stage.h"
+#include "ui/scoring/live/MatchInPlay.h"
 
 using namespace Qt::StringLiterals;
-
-namespace ui {
-namespace {
-
 using delivery::MatchInterruption;
 using scoring::liveState;
 using scoring::ScoreBoardEvent;
+
+namespace ui {
+namespace {
 
 QString toText(const QDateTime& time)
 {
@@ -60,11 +58,8 @@ QVariantList MatchInterruptionPopup::records() const
 void MatchInterruptionPopup::add()
 {
     guarded([this] {
-        const delivery::Transaction& next = scoring::liveDelivery();
-        const delivery::Transaction last = scoring::TransactionManager().getLastTransactionByTeam(
-            next.matchId, next.battingTeam, next.innings);
-        _rows.append({.matchId = next.matchId,
-                      .lastBallNo = last.ballNo,
+        _rows.append({.matchId = liveMatchId(),
+                      .lastBallNo = lastBallBowled().ballNo,
                       .start = toWholeMinute(platform::now())});
         rowsEdited();
         Stage::current().ignoreRepeatTap();
@@ -88,14 +83,12 @@ void MatchInterruptionPopup::setReason(int row, const QString& reason)
 void MatchInterruptionPopup::ohDo(const QString& which, int row, QQuickItem* anchor)
 {
     const auto time = which == u"Start" ? &MatchInterruption::start : &MatchInterruption::end;
-    _spinner.setSelectedDate(_rows.at(row).*time);
-    _spinner.onClose([this, row, time](bool accepted, const QVariant& /*result*/) {
-        if (!accepted)
-            return;
-        _rows[row].*time = _spinner.selectedDate().toUTC();
+    _spinner->setSelectedDate(_rows.at(row).*time);
+    _spinner->onAccepted([this, row, time](const QVariant& /*result*/) {
+        _rows[row].*time = _spinner->selectedDate().toUTC();
         rowsEdited();
     });
-    _spinner.openAt(anchor);
+    _spinner->openAt(anchor);
 }
 
 void MatchInterruptionPopup::save()
@@ -117,20 +110,15 @@ void MatchInterruptionPopup::deleteRemovedRows()
 {
     const QList<MatchInterruption> stored = liveState().matchInterruptions;
     for (const MatchInterruption& each : stored) {
-        if (std::ranges::count(_rows, each.id, &MatchInterruption::id) == 0) {
-            platform::dispatchEvent(
-                this,
-                ScoreBoardEvent::command(ScoreBoardEvent::MODE_DELETE_MATCHINTERRUPTIONS, each.id));
-        }
+        if (std::ranges::count(_rows, each.id, &MatchInterruption::id) == 0)
+            sendCommand(*this, ScoreBoardEvent::MODE_DELETE_MATCHINTERRUPTIONS, each.id);
     }
 }
 
 void MatchInterruptionPopup::store(MatchInterruption& row)
 {
-    scoring::ScoreboardModel::getInstance().update(
-        [&row](scoring::ScoreboardState& state) { state.objMatchInterruption = row; });
-    platform::dispatchEvent(
-        this, ScoreBoardEvent::command(ScoreBoardEvent::MODE_EDIT_MATCHINTERRUPTIONS));
+    enterForMatch([&row](scoring::ScoreboardState& state) { state.objMatchInterruption = row; });
+    sendCommand(*this, ScoreBoardEvent::MODE_EDIT_MATCHINTERRUPTIONS);
     // With its id, the row is not stored twice should a later one fail and be saved again.
     row = liveState().objMatchInterruption;
 }

@@ -40,8 +40,8 @@ private:
     void store(delivery::MatchInterruption& row);
 
     QList<delivery::MatchInterruption> _rows;
-    DateCallout _spinner{this, DateCallout::Fields::DateAndTime,
-                         DateCallout::Buttons::ConfirmAndCancel};
+    DateCallout* const _spinner = new DateCallout(this, DateCallout::Fields::DateAndTime,
+                                                  DateCallout::Buttons::ConfirmAndCancel);
 };
 
 } // namespace ui

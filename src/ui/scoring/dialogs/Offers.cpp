@@ -2,10 +2,10 @@
 
 #include <QSet>
 
-namespace ui {
-
 using delivery::Player;
 using store::PlayerDTO;
+
+namespace ui {
 
 void PlayerChoices::offer(QList<Player> players)
 {
@@ -28,7 +28,7 @@ void PersonChoices::offer(const QList<PlayerDTO>& persons)
 void SideChoices::offer(const delivery::Transaction& ball)
 {
     setItems({{ball.battingTeam, ball.battingTeamName}, {ball.fieldingTeam, ball.fieldingTeamName}},
-             &Side::name);
+             &SideChoice::name);
 }
 
 } // namespace ui

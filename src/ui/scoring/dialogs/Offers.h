@@ -24,13 +24,14 @@ public:
     void offer(const QList<store::PlayerDTO>& persons);
 };
 
-struct Side {
+/// A side by its team-tournament id.
+struct SideChoice {
     int id = 0;
     QString name;
 };
 
 /// The two sides that a dialog offers.
-class SideChoices : public ChoiceList<Side> {
+class SideChoices : public ChoiceList<SideChoice> {
 public:
     using ChoiceList::ChoiceList;
 

@@ -36,12 +36,12 @@ void OutPopup::opening()
 {
     QList<Kind> kinds = allKinds();
     kinds.removeIf([this](const Kind& kind) { return !kind.modes.contains(_pMode); });
-    _kinds.setItems(std::move(kinds), &Kind::name);
+    _kinds->setItems(std::move(kinds), &Kind::name);
 }
 
 QVariant OutPopup::answerFor(int row) const
 {
-    return _kinds.items().at(row).code;
+    return _kinds->items().at(row).code;
 }
 
 } // namespace ui

@@ -23,7 +23,7 @@ public:
     /// Says what the delivery is: a no-ball, a wide or, with the empty text, a fair ball.
     void setMode(const QString& mode) { _pMode = mode; }
 
-    [[nodiscard]] Choices* choices() override { return &_kinds; }
+    [[nodiscard]] Choices* choices() override { return _kinds; }
 
 protected:
     void opening() override;
@@ -31,7 +31,7 @@ protected:
 
 private:
     QString _pMode;
-    ChoiceList<Kind> _kinds{this};
+    ChoiceList<Kind>* const _kinds = new ChoiceList<Kind>(this);
 };
 
 } // namespace ui

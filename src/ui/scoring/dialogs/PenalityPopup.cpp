@@ -1,21 +1,23 @@
 #include "ui/scoring/dialogs/PenalityPopup.h"
 
-#include "scoring/state/ScoreboardModel.h"
+#include "ui/scoring/live/BallInPlay.h"
+
+using scoring::liveDelivery;
+using scoring::liveState;
 
 namespace ui {
 
 void PenalityPopup::opening()
 {
-    _sides.offer(scoring::liveDelivery());
+    _sides->offer(liveDelivery());
 }
 
 void PenalityPopup::updatePenalty()
 {
     if (_ballBowled) {
-        scoring::ScoreboardModel::getInstance().updateDelivery(
-            [](delivery::Transaction& ball) { ball.penalty = scoring::liveState().penaltyMaster; });
+        enterForBall([](delivery::Transaction& ball) { ball.penalty = liveState().penaltyMaster; });
         answer({Answer::CLOSED});
-    } else if (const auto side = _sides.selected()) {
+    } else if (const auto side = _sides->selected()) {
         answer({Answer::DO_PROCESS, side->id});
     }
 }

@@ -11,7 +11,7 @@ class PenalityPopup : public ui::Popup {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool ballBowled MEMBER _ballBowled NOTIFY ballBowledChanged)
-    Q_PROPERTY(ui::Choices* sides READ sides CONSTANT)
+    Q_PROPERTY(ui::Choices* sides MEMBER _sides CONSTANT)
 
 public:
     struct Answer {
@@ -23,8 +23,6 @@ public:
     };
 
     using Popup::Popup;
-
-    [[nodiscard]] Choices* sides() { return &_sides; }
 
     Q_INVOKABLE void updatePenalty();
     Q_INVOKABLE void cancel();
@@ -39,7 +37,7 @@ protected:
 private:
     void answer(const Answer& answer) { close(true, QVariant::fromValue(answer)); }
 
-    SideChoices _sides{this};
+    SideChoices* const _sides = new SideChoices(this);
     bool _ballBowled = true;
 };
 

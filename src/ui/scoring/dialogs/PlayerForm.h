@@ -9,8 +9,8 @@ class PlayerForm : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString name MEMBER _name NOTIFY changed)
-    Q_PROPERTY(ui::Choices* battingStyles READ battingStyles CONSTANT)
-    Q_PROPERTY(ui::Choices* bowlingStyles READ bowlingStyles CONSTANT)
+    Q_PROPERTY(ui::Choices* battingStyles MEMBER _battingStyles CONSTANT)
+    Q_PROPERTY(ui::Choices* bowlingStyles MEMBER _bowlingStyles CONSTANT)
     Q_PROPERTY(bool isSubstitute MEMBER _isSubstitute NOTIFY changed)
 
 public:
@@ -21,10 +21,8 @@ public:
               bool isSubstitute);
 
     [[nodiscard]] QString name() const { return _name; }
-    [[nodiscard]] Choices* battingStyles() { return &_battingStyles; }
-    [[nodiscard]] Choices* bowlingStyles() { return &_bowlingStyles; }
-    [[nodiscard]] QString battingStyle() const { return _battingStyles.selectedLabel(); }
-    [[nodiscard]] QString bowlingStyle() const { return _bowlingStyles.selectedLabel(); }
+    [[nodiscard]] QString battingStyle() const { return _battingStyles->selectedLabel(); }
+    [[nodiscard]] QString bowlingStyle() const { return _bowlingStyles->selectedLabel(); }
     [[nodiscard]] bool isSubstitute() const { return _isSubstitute; }
 
 signals:
@@ -32,8 +30,8 @@ signals:
 
 private:
     QString _name;
-    Choices _battingStyles{this};
-    Choices _bowlingStyles{this};
+    Choices* const _battingStyles = new Choices(this);
+    Choices* const _bowlingStyles = new Choices(this);
     bool _isSubstitute = false;
 };
 

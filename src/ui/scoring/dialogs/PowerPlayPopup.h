@@ -12,18 +12,15 @@ class PowerPlayPopup : public ui::Popup {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariantList records READ records NOTIFY recordsChanged)
-    Q_PROPERTY(ui::Choices* powerPlays READ powerPlays CONSTANT)
-    Q_PROPERTY(ui::Choices* startOvers READ startOvers CONSTANT)
-    Q_PROPERTY(ui::Choices* endOvers READ endOvers CONSTANT)
+    Q_PROPERTY(ui::Choices* powerPlays MEMBER _powerPlays CONSTANT)
+    Q_PROPERTY(ui::Choices* startOvers MEMBER _startOvers CONSTANT)
+    Q_PROPERTY(ui::Choices* endOvers MEMBER _endOvers CONSTANT)
 
 public:
     using Popup::Popup;
 
     /// The rows of the table, each with "id", "startOver" and "endOver".
     [[nodiscard]] QVariantList records() const;
-    [[nodiscard]] Choices* powerPlays() { return &_powerPlays; }
-    [[nodiscard]] Choices* startOvers() { return &_startOvers; }
-    [[nodiscard]] Choices* endOvers() { return &_endOvers; }
 
     /// Needs both overs picked. The dialog stays open.
     Q_INVOKABLE void save();
@@ -38,9 +35,10 @@ protected:
 private:
     void loadData();
 
-    ChoiceList<store::MatchPowerPlay> _powerPlays{this};
-    ChoiceList<int> _startOvers{this};
-    ChoiceList<int> _endOvers{this};
+    ChoiceList<store::MatchPowerPlay>* const _powerPlays =
+        new ChoiceList<store::MatchPowerPlay>(this);
+    ChoiceList<int>* const _startOvers = new ChoiceList<int>(this);
+    ChoiceList<int>* const _endOvers = new ChoiceList<int>(this);
 };
 
 } // namespace ui

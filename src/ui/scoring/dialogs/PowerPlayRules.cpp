@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-namespace ui {
-
 using store::MatchPowerPlay;
+
+namespace ui {
 
 QList<int> getOversOnPowerPlay(const QList<MatchPowerPlay>& taken, int maxOvers)
 {

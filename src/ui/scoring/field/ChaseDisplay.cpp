@@ -2,10 +2,10 @@
 
 #include "scoring/state/WicketsInHand.h"
 
+using namespace delivery::Util;
+
 namespace ui {
 namespace {
-
-using namespace delivery::Util;
 
 /// The balls of an over number. An over that runs past its six balls uses up no more of them.
 int ballsOf(double overs)

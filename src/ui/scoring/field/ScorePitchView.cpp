@@ -1,6 +1,5 @@
 #include "ui/scoring/field/ScorePitchView.h"
 
-#include "store/match/MatchPowerPlay.h"
 #include "ui/kit/cards/CurrentBatsmanCard.h"
 #include "ui/kit/cards/CurrentBowlerCard.h"
 #include "ui/kit/cards/MatchInfoCard.h"
@@ -8,11 +7,13 @@
 #include "ui/kit/events/ScoreCardEvent.h"
 #include "ui/kit/stage/Guard.h"
 #include "ui/scoring/CardValues.h"
-#include "ui/scoring/pad/BallInPlay.h"
+#include "ui/scoring/live/BallInPlay.h"
+#include "ui/scoring/live/MatchInPlay.h"
 #include "ui/scoring/pad/PitchControl.h"
 
 using namespace Qt::StringLiterals;
 using namespace delivery;
+using scoring::liveDelivery;
 using scoring::liveState;
 using scoring::ScoreboardModel;
 
@@ -70,7 +71,10 @@ void ScorePitchView::updateScore()
 
 void ScorePitchView::showLiveState()
 {
-    const Transaction& ball = ballInPlay();
+    if (!liveState().currentTrans)
+        return;
+
+    const Transaction& ball = liveDelivery();
     show(_scoreTxt, u"%1 / %2"_s.arg(ball.score.runs).arg(ball.score.wickets),
          &ScorePitchView::scoreTxtChanged);
     show(_oversTxt, Util::toText(ball.score.overs), &ScorePitchView::oversTxtChanged);
@@ -89,10 +93,9 @@ void ScorePitchView::showLiveState()
 
 void ScorePitchView::updatePowerPlay()
 {
-    const auto powerPlays = store::MatchPowerPlayManager().getPowerPlay(liveState().matchFixture.id,
-                                                                        ballInPlay().battingTeam);
+    const auto powerPlays = powerPlaysOfBattingSide();
     const auto inForce = std::ranges::find_if(
-        powerPlays, [overs = ballInPlay().score.overs](const store::MatchPowerPlay& powerPlay) {
+        powerPlays, [overs = liveDelivery().score.overs](const store::MatchPowerPlay& powerPlay) {
             return powerPlay.startOver - 1 <= overs && overs <= powerPlay.endOver;
         });
     const auto number = static_cast<int>(inForce - powerPlays.begin()) + 1;
@@ -113,7 +116,7 @@ void ScorePitchView::resetExtra()
 /// An over that was reopened after its sixth ball, and then left, is closed again.
 void ScorePitchView::checkOvers()
 {
-    if (Util::getFraction(ballInPlay().score.overs) == Util::BALLS_PER_OVER)
+    if (Util::getFraction(liveDelivery().score.overs) == Util::BALLS_PER_OVER)
         _pitchControl->endOverAction();
 }
 

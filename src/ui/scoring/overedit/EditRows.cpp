@@ -2,10 +2,9 @@
 
 #include "ui/kit/dialogs/Constants.h"
 
+using namespace ui::Constants;
+
 namespace ui {
-
-using namespace Constants;
-
 namespace {
 
 enum Role { BallRole = Qt::UserRole, ChangedRole };

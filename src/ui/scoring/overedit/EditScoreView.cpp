@@ -2,29 +2,25 @@
 
 #include "scoring/ledger/TransactionManager.h"
 #include "scoring/state/ScoreBoardEvent.h"
-#include "scoring/state/ScoreboardModel.h"
 #include "store/people/MatchPlayer.h"
 #include "ui/kit/dialogs/Constants.h"
 #include "ui/kit/stage/Guard.h"
+#include "ui/scoring/live/MatchInPlay.h"
 
 using namespace Qt::StringLiterals;
 using namespace delivery;
+using namespace ui::Constants;
 using scoring::liveState;
 using scoring::ScoreBoardEvent;
 
 namespace ui {
 namespace {
 
-int matchId()
-{
-    return liveState().matchFixture.id;
-}
-
 /// The whole side: a past ball may belong to one who has since been out.
 QList<EditChoice> playersOf(int side)
 {
     QList<EditChoice> players;
-    for (const auto& player : store::MatchPlayerManager().getPlayers(matchId(), side))
+    for (const auto& player : store::MatchPlayerManager().getPlayers(liveMatchId(), side))
         players.append({player.playerName, player.id});
     return players;
 }
@@ -56,25 +52,20 @@ EditScoreView::EditScoreView()
     _teams->onPick([this] { loadOvers(); });
     _inningsOfSide->onPick([this] { loadOvers(); });
     _overs->onPick([this] { getOverDetail(); });
-    _editCallOut->onClose([this](bool accepted, const QVariant& result) {
-        if (accepted)
-            _rows->change(_touchedRow, result.value<EditPick>());
-    });
+    _editCallOut->onAccepted(
+        [this](const QVariant& result) { _rows->change(_touchedRow, result.value<EditPick>()); });
 }
 
-bool EditScoreView::isLimitedOvers()
+bool EditScoreView::asksForInnings()
 {
-    return liveState().matchFixture.versionName == store::MatchFixture::MATCH_VERSION_SHORT;
+    return !isLimitedOvers();
 }
 
 void EditScoreView::activated()
 {
     if (liveState().arrInnings.isEmpty())
         return;
-    const Innings& first = liveState().arrInnings.first();
-    _teams->setItems({{first.currentTransaction.battingTeamName, first.battingTeam},
-                      {first.currentTransaction.fieldingTeamName, first.fieldingTeam}},
-                     &EditChoice::name);
+    _teams->offer(liveState().arrInnings.first().currentTransaction);
     _inningsOfSide->setLabels({u"1"_s, u"2"_s});
 }
 
@@ -92,9 +83,9 @@ const Innings* EditScoreView::pickedInnings() const
 void EditScoreView::loadOvers()
 {
     const Innings* innings = pickedInnings();
-    _overs->setLabels(
-        innings ? scoring::OneDayTransactionManager().getOversBowled(matchId(), innings->inningsNo)
-                : QStringList());
+    _overs->setLabels(innings ? scoring::OneDayTransactionManager().getOversBowled(
+                                    liveMatchId(), innings->inningsNo)
+                              : QStringList());
     showRows({});
 }
 
@@ -102,7 +93,7 @@ void EditScoreView::getOverDetail()
 {
     const Innings& innings = *pickedInnings();
     _offersUpdate = true;
-    showRows(store::BallByBallManager().getBallByBallOver(matchId(), innings.battingTeam,
+    showRows(store::BallByBallManager().getBallByBallOver(liveMatchId(), innings.battingTeam,
                                                           innings.inningsNo, pickedOver()));
 }
 
@@ -123,7 +114,7 @@ QString EditScoreView::hint() const
 {
     if (!_teams->selected())
         return u"Pick the side that was batting."_s;
-    if (!isLimitedOvers() && _inningsOfSide->selectedIndex() == Choices::none)
+    if (asksForInnings() && _inningsOfSide->selectedIndex() == Choices::none)
         return u"Pick the side's first or second innings."_s;
     if (_overs->labels().isEmpty())
         return u"No ball has been bowled in that innings."_s;
@@ -136,7 +127,6 @@ QString EditScoreView::hint() const
 
 QList<EditChoice> EditScoreView::choicesFor(const QString& editType) const
 {
-    using namespace Constants;
     const store::BallByBall& ball = _rows->at(_touchedRow).ballByBall;
     if (editType == EDIT_TYPE_BOWLER || editType == EDIT_TYPE_FIELDER)
         return playersOf(ball.teamAgainstId);
@@ -171,16 +161,15 @@ void EditScoreView::updateRow()
         // Read only now, because an earlier correction may have changed this ball too.
         const store::BallByBall& row = _rows->at(_touchedRow).ballByBall;
         const QList<Transaction> over = scoring::OneDayTransactionManager().getOverTransactions(
-            matchId(), row.teamId, pickedOver(), row.innings);
+            liveMatchId(), row.teamId, pickedOver(), row.innings);
         const auto stored = std::ranges::find(over, row.ballNo, &Transaction::ballNo);
         if (stored == over.end())
             return;
 
-        scoring::ScoreboardModel::getInstance().update([&](scoring::ScoreboardState& state) {
+        enterForMatch([&](scoring::ScoreboardState& state) {
             state.modifyTrans = _rows->corrected(_touchedRow, *stored);
         });
-        platform::dispatchEvent(this,
-                                ScoreBoardEvent::command(ScoreBoardEvent::MODE_EDIT_TRANSACTION));
+        sendCommand(*this, ScoreBoardEvent::MODE_EDIT_TRANSACTION);
         showOutcome();
     });
 }
@@ -189,10 +178,10 @@ void EditScoreView::showOutcome()
 {
     const EditTransactionResult& result = liveState().editTransResult;
     const store::BallByBallManager balls;
-    showRows(balls.getBallByBallBetweenOvers(matchId(), result.innings, result.startOver,
+    showRows(balls.getBallByBallBetweenOvers(liveMatchId(), result.innings, result.startOver,
                                              result.endOver));
-    _alert->open(
-        noticeOf(result, balls.getBallByBallAfterOver(matchId(), result.innings, result.endOver)));
+    _alert->open(noticeOf(
+        result, balls.getBallByBallAfterOver(liveMatchId(), result.innings, result.endOver)));
 }
 
 } // namespace ui

@@ -3,6 +3,7 @@
 #include "delivery/Innings.h"
 #include "ui/kit/dialogs/CustomAlert.h"
 #include "ui/scoring/ScoreBaseView.h"
+#include "ui/scoring/dialogs/Offers.h"
 #include "ui/scoring/overedit/EditRows.h"
 
 namespace ui {
@@ -15,7 +16,7 @@ class EditScoreView : public ui::ScoreBaseView {
     Q_PROPERTY(ui::Choices* arrInnings MEMBER _inningsOfSide CONSTANT)
     Q_PROPERTY(ui::Choices* overs MEMBER _overs CONSTANT)
     Q_PROPERTY(ui::EditRows* rows MEMBER _rows CONSTANT)
-    Q_PROPERTY(bool isLimitedOvers READ isLimitedOvers CONSTANT)
+    Q_PROPERTY(bool asksForInnings READ asksForInnings CONSTANT)
     Q_PROPERTY(bool offersUpdate MEMBER _offersUpdate NOTIFY changed)
     Q_PROPERTY(int touchedRow MEMBER _touchedRow NOTIFY changed)
     Q_PROPERTY(bool canUpdate READ canUpdate NOTIFY changed)
@@ -24,7 +25,8 @@ class EditScoreView : public ui::ScoreBaseView {
 public:
     EditScoreView();
 
-    [[nodiscard]] static bool isLimitedOvers();
+    /// In a limited-overs match a side bats once.
+    [[nodiscard]] static bool asksForInnings();
 
     /// Whether a row is touched, and its ball is one of the picked over.
     [[nodiscard]] bool canUpdate() const;
@@ -58,7 +60,7 @@ private:
 
     [[nodiscard]] QList<EditChoice> choicesFor(const QString& editType) const;
 
-    ChoiceList<EditChoice>* const _teams = new ChoiceList<EditChoice>(this);
+    SideChoices* const _teams = new SideChoices(this);
     Choices* const _inningsOfSide = new Choices(this);
     Choices* const _overs = new Choices(this);
     EditRows* const _rows = new EditRows(this);

@@ -68,7 +68,7 @@ ScorePage {
                 objectName: "innCall"
                 choices: skin.host.arrInnings
                 prompt: "Innings"
-                enabled: !skin.host.isLimitedOvers
+                enabled: skin.host.asksForInnings
                 opacity: enabled ? 1 : 0.7
             }
 

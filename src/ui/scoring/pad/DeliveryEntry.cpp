@@ -2,10 +2,13 @@
 
 #include "scoring/state/ScoreBoardEvent.h"
 #include "ui/kit/dialogs/Constants.h"
-#include "ui/scoring/pad/BallInPlay.h"
+#include "ui/scoring/live/BallInPlay.h"
+#include "ui/scoring/live/MatchInPlay.h"
 
 using namespace Qt::StringLiterals;
 using namespace delivery;
+using scoring::liveDelivery;
+using scoring::liveState;
 
 namespace ui {
 namespace {
@@ -18,7 +21,7 @@ void toggle()
         if (ball.extras.removeIf(std::mem_fn(&IExtra::is<Kind>)) > 0)
             return;
         const qsizetype place = std::derived_from<Kind, UnhitRuns> ? ball.extras.size() : 0;
-        ball.extras.insert(place, scoring::liveState().newExtra<Kind>());
+        ball.extras.insert(place, liveState().newExtra<Kind>());
     });
 }
 
@@ -26,7 +29,7 @@ void toggle()
 
 DeliveryEntry::DeliveryEntry(PadChannel& channel) : _channel(channel)
 {
-    onAccepted(*_popWinPenalty, [this](const QVariant& result) {
+    _popWinPenalty->onAccepted([this](const QVariant& result) {
         const auto answer = result.value<PenalityPopup::Answer>();
         if (answer.action == PenalityPopup::Answer::DO_PROCESS)
             awardPenalty(answer.value);
@@ -38,7 +41,7 @@ void DeliveryEntry::enterRuns(int runs)
     if (!hasBothBatsmen())
         return;
 
-    if (runs == 0 && ballInPlay().hasByes())
+    if (runs == 0 && liveDelivery().hasByes())
         _channel.warn(u"Select More Than Zero Run for byes or Leg bye option."_s);
     else if (runs == 4)
         askIfBoundary(runs, u"Is Boundary ?"_s, Constants::TRIGGER_BOUNDRY_FOUR,
@@ -46,7 +49,7 @@ void DeliveryEntry::enterRuns(int runs)
     else if (runs == 6)
         askIfBoundary(runs, u"Is Six ?"_s, Constants::TRIGGER_BOUNDRY_SIX, RunType::RUNTYPE_SIXES);
     else
-        _channel.sendBall(runs);
+        _channel.sendBallAndRedraw(runs);
 }
 
 void DeliveryEntry::askIfBoundary(int runs, const QString& text, const QString& trigger,
@@ -54,8 +57,8 @@ void DeliveryEntry::askIfBoundary(int runs, const QString& text, const QString& 
 {
     _channel.ask(AlertVO(text, text, trigger), [this, runs, shotType](bool yes) {
         // Wides and byes that reach the rope are no stroke of the batsman's.
-        const bool offTheBat = !ballInPlay().hasWide() && !ballInPlay().hasByes();
-        _channel.sendBall(runs, yes && offTheBat ? shotType : RunType::RUNTYPE_OTHERS);
+        const bool offTheBat = !liveDelivery().hasWide() && !liveDelivery().hasByes();
+        _channel.sendBallAndRedraw(runs, yes && offTheBat ? shotType : RunType::RUNTYPE_OTHERS);
     });
 }
 
@@ -78,7 +81,7 @@ void DeliveryEntry::toggleNoBall()
 
 void DeliveryEntry::toggleWide()
 {
-    if (!_channel.checkBatsmen() || ballInPlay().hasByes())
+    if (!_channel.checkBatsmen() || liveDelivery().hasByes())
         return;
     if (ballCarries<NoBall>())
         _channel.warn(u"No Ball Option is Selected!!"_s);
@@ -105,8 +108,7 @@ void DeliveryEntry::dropPenalty()
 
 void DeliveryEntry::awardPenalty(int teamId)
 {
-    scoring::ScoreboardModel::getInstance().update(
-        [teamId](scoring::ScoreboardState& state) { state.penaltyTeam = teamId; });
+    enterForMatch([teamId](scoring::ScoreboardState& state) { state.penaltyTeam = teamId; });
     _channel.sendAndRedraw(scoring::ScoreBoardEvent::MODE_PENALTY);
 }
 

@@ -1,11 +1,12 @@
 #include "ui/scoring/pad/DismissalFlow.h"
 
 #include "scoring/state/ScoreBoardEvent.h"
-#include "ui/scoring/pad/BallInPlay.h"
+#include "ui/scoring/live/BallInPlay.h"
 
 #include <QScopeGuard>
 
 using namespace delivery;
+using scoring::liveDelivery;
 
 namespace ui {
 namespace {
@@ -20,15 +21,15 @@ void mark(Transaction& ball, int batsmanId, const Out& out)
 
 DismissalFlow::DismissalFlow(PadChannel& channel) : _channel(channel)
 {
-    onAccepted(*_popWinOut, [this](const QVariant& code) { begin(code.toString()); });
-    onAccepted(*_popWinBatsman, [this](const QVariant& result) {
+    _popWinOut->onAccepted([this](const QVariant& code) { begin(code.toString()); });
+    _popWinBatsman->onAccepted([this](const QVariant& result) {
         const int batsmanId = result.value<BatsManPopup::Answer>().player.id;
         if (_kind->then == DismissalKind::Then::Retire)
             retireBatsman(batsmanId);
         else
             dismiss(batsmanId);
     });
-    onAccepted(*_popWinFielder, [this](const QVariant& result) {
+    _popWinFielder->onAccepted([this](const QVariant& result) {
         creditFielder(result.value<FielderPopup::Answer>().player);
     });
 }
@@ -71,7 +72,7 @@ void DismissalFlow::retire(const QString& code)
 
 void DismissalFlow::addChance()
 {
-    _popWinChances->onClose([this, own = ballInPlay().fielders](bool, const QVariant&) {
+    _popWinChances->onClose([this, own = liveDelivery().fielders](bool, const QVariant&) {
         if (!ballCarriesDismissal())
             return;
         enterForBall([&](Transaction& ball) {
@@ -83,27 +84,27 @@ void DismissalFlow::addChance()
 
 void DismissalFlow::renewBatsmen()
 {
-    _popWinBatsman->setBatsmen({ballInPlay().striker, ballInPlay().nonStriker});
+    _popWinBatsman->setBatsmen({liveDelivery().striker, liveDelivery().nonStriker});
 }
 
 void DismissalFlow::begin(const QString& code)
 {
     _kind = &DismissalKind::withCode(code);
-    if (ballInPlay().isFreeHitBall && !_kind->freeHitRefusal.isEmpty()) {
+    if (liveDelivery().isFreeHitBall && !_kind->freeHitRefusal.isEmpty()) {
         _channel.warn(_kind->freeHitRefusal, AlertVO::YES_NO);
     } else if (_kind->batsman == DismissalKind::Batsman::Asked) {
         renewBatsmen();
         _popWinBatsman->setMode(_kind->dialogMode());
         _popWinBatsman->open();
     } else {
-        dismiss(ballInPlay().striker.id);
+        dismiss(liveDelivery().striker.id);
     }
 }
 
 void DismissalFlow::retireBatsman(int batsmanId)
 {
     // A retirement that is not carried out must not go with the next ball.
-    const Transaction entered = ballInPlay();
+    const Transaction entered = liveDelivery();
     auto unmark = qScopeGuard(
         [&entered] { enterForBall([&entered](Transaction& ball) { ball = entered; }); });
 
@@ -124,7 +125,7 @@ void DismissalFlow::dismiss(int batsmanId)
         finish();
         break;
     case DismissalKind::Fielder::Bowler:
-        creditFielder(Player(ballInPlay().bowler));
+        creditFielder(Player(liveDelivery().bowler));
         break;
     case DismissalKind::Fielder::Asked:
         _popWinFielder->setMode(_kind->dialogMode());
@@ -142,7 +143,7 @@ void DismissalFlow::creditFielder(const Player& fielder)
 void DismissalFlow::finish()
 {
     if (_kind->then == DismissalKind::Then::SendBall)
-        _channel.sendBall(0);
+        _channel.sendBallAndRedraw(0);
 }
 
 } // namespace ui

@@ -3,12 +3,14 @@
 #include "scoring/state/ScoreBoardEvent.h"
 #include "ui/kit/dialogs/Constants.h"
 #include "ui/kit/events/PopupMenuEvent.h"
-#include "ui/scoring/pad/BallInPlay.h"
+#include "ui/scoring/live/BallInPlay.h"
+#include "ui/scoring/live/MatchInPlay.h"
 
 #include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
-using Command = scoring::ScoreBoardEvent;
+using scoring::liveDelivery;
+using scoring::ScoreBoardEvent;
 
 namespace ui {
 namespace {
@@ -22,19 +24,19 @@ void markOverEnd(bool isOverEnd)
 
 MatchActions::MatchActions(PadChannel& channel) : _channel(channel)
 {
-    onAccepted(*_popWinInnings, [this](const QVariant& code) { openInnings(code.toString()); });
+    _popWinInnings->onAccepted([this](const QVariant& code) { openInnings(code.toString()); });
     _popWinPowerPlay->onClose([this](bool, const QVariant&) { _channel.host().updatePowerPlay(); });
 }
 
 void MatchActions::doUndo()
 {
-    _channel.sendAndRedraw(Command::MODE_UNDO);
+    _channel.sendAndRedraw(ScoreBoardEvent::MODE_UNDO);
 }
 
 void MatchActions::addExtraBall()
 {
     if (_channel.checkBatsmen())
-        _channel.sendAndRedraw(Command::MODE_ADDBALL);
+        _channel.sendAndRedraw(ScoreBoardEvent::MODE_ADDBALL);
 }
 
 void MatchActions::endOver()
@@ -51,7 +53,7 @@ void MatchActions::endOverAction()
 {
     markOverEnd(true);
     const auto unmark = qScopeGuard([] { markOverEnd(false); });
-    _channel.sendAndRedraw(Command::MODE_OVEREND);
+    _channel.sendAndRedraw(ScoreBoardEvent::MODE_OVEREND);
 }
 
 void MatchActions::endInnings()
@@ -68,17 +70,17 @@ void MatchActions::endInnings()
 
 void MatchActions::endLimitedInnings()
 {
-    if (ballInPlay().innings == 2)
+    if (liveDelivery().innings == 2)
         endMatch();
-    _channel.sendAndRedraw(Command::MODE_ENDINNINGS);
+    _channel.sendAndRedraw(ScoreBoardEvent::MODE_ENDINNINGS);
     _channel.host().updateTargetScore();
 }
 
 void MatchActions::openInnings(const QString& code)
 {
     // The extras stay on show if the innings cannot be opened.
-    _channel.send(code == PopupMenuEvent::MODE_QO_FOLLOWON ? Command::MODE_FOLLOWON
-                                                           : Command::MODE_CHANGEINNINGS);
+    _channel.send(code == PopupMenuEvent::MODE_QO_FOLLOWON ? ScoreBoardEvent::MODE_FOLLOWON
+                                                           : ScoreBoardEvent::MODE_CHANGEINNINGS);
     _channel.host().resetExtra();
     _channel.host().updateScore();
 }

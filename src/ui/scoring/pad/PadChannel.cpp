@@ -1,10 +1,12 @@
 #include "ui/scoring/pad/PadChannel.h"
 
 #include "scoring/state/ScoreBoardEvent.h"
-#include "ui/scoring/pad/BallInPlay.h"
+#include "ui/scoring/live/BallInPlay.h"
+#include "ui/scoring/live/MatchInPlay.h"
 
 using namespace Qt::StringLiterals;
-using Command = scoring::ScoreBoardEvent;
+using scoring::liveDelivery;
+using scoring::ScoreBoardEvent;
 
 namespace ui {
 namespace {
@@ -12,18 +14,19 @@ namespace {
 /// A missing player stops play, but never the commands by which the scorer gets on from there.
 bool canSend(const QString& mode)
 {
-    static const QStringList needBothBatsmen{Command::MODE_TRANSACTION, Command::MODE_RETOUTS,
-                                             Command::MODE_ADDBALL, Command::MODE_CHANGE_STRIKER};
-    if (mode == Command::MODE_ADDEDIT_PLAYER || mode == Command::MODE_CHANGEBOWLER)
+    static const QStringList needBothBatsmen{
+        ScoreBoardEvent::MODE_TRANSACTION, ScoreBoardEvent::MODE_RETOUTS,
+        ScoreBoardEvent::MODE_ADDBALL, ScoreBoardEvent::MODE_CHANGE_STRIKER};
+    if (mode == ScoreBoardEvent::MODE_ADDEDIT_PLAYER || mode == ScoreBoardEvent::MODE_CHANGEBOWLER)
         return true;
-    return ballInPlay().bowler.id != 0 && (hasBothBatsmen() || !needBothBatsmen.contains(mode));
+    return liveDelivery().bowler.id != 0 && (hasBothBatsmen() || !needBothBatsmen.contains(mode));
 }
 
 } // namespace
 
 PadChannel::PadChannel(QQuickItem& pad) : _pad(pad)
 {
-    onAccepted(*_alert, [this](const QVariant& result) {
+    _alert->onAccepted([this](const QVariant& result) {
         if (const auto onAnswer = std::exchange(_onAnswer, {}))
             onAnswer(result.value<AlertVO>().resultData);
     });
@@ -33,7 +36,7 @@ bool PadChannel::send(const QString& mode, const QVariant& data) const
 {
     if (!canSend(mode))
         return false;
-    platform::dispatchEvent(&_pad, Command::command(mode, data));
+    sendCommand(_pad, mode, data);
     return true;
 }
 
@@ -49,7 +52,13 @@ void PadChannel::sendBall(int runs, const QString& shotType) const
         ball.runs = runs;
         ball.shotType = shotType;
     });
-    sendAndRedraw(Command::MODE_TRANSACTION);
+    send(ScoreBoardEvent::MODE_TRANSACTION);
+}
+
+void PadChannel::sendBallAndRedraw(int runs, const QString& shotType) const
+{
+    sendBall(runs, shotType);
+    host().updateScore();
 }
 
 bool PadChannel::checkBatsmen()

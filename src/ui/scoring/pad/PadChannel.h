@@ -31,8 +31,10 @@ public:
     bool send(const QString& mode, const QVariant& data = QStringLiteral("")) const;
     void sendAndRedraw(const QString& mode) const;
 
-    /// Sends the delivery as it has been entered, with these runs, and redraws.
+    /// Sends the delivery as it has been entered, with these runs.
     void sendBall(int runs, const QString& shotType = delivery::RunType::RUNTYPE_OTHERS) const;
+    void sendBallAndRedraw(int runs,
+                           const QString& shotType = delivery::RunType::RUNTYPE_OTHERS) const;
 
     /// Whether both batsmen are in. If not, the scorer is told.
     [[nodiscard]] bool checkBatsmen();
@@ -47,14 +49,5 @@ private:
     CustomAlert* _alert = makeDialog<CustomAlert>("alert");
     std::function<void(bool yes)> _onAnswer;
 };
-
-/// Has `handler` called with the result whenever the dialog closes as accepted.
-inline void onAccepted(Popup& dialog, std::function<void(const QVariant&)> handler)
-{
-    dialog.onClose([handle = std::move(handler)](bool accepted, const QVariant& result) {
-        if (accepted)
-            handle(result);
-    });
-}
 
 } // namespace ui

@@ -2,9 +2,11 @@
 
 #include "ui/kit/events/PopupMenuEvent.h"
 #include "ui/kit/stage/Guard.h"
-#include "ui/scoring/pad/BallInPlay.h"
+#include "ui/scoring/live/BallInPlay.h"
 
 using delivery::Transaction;
+using scoring::liveDelivery;
+using scoring::liveState;
 
 namespace ui {
 
@@ -25,8 +27,13 @@ void PitchControl::tapRuns(int runs)
 bool PitchControl::enterOtherRuns(const QString& text)
 {
     // If only the redraw fails, the runs have gone and must not be sent twice.
-    const int ballBefore = ballInPlay().ballNo;
-    return guarded([&] { _channel.sendBall(text.toInt()); }) || ballInPlay().ballNo != ballBefore;
+    bool isUsedUp = false;
+    guarded([&] {
+        _channel.sendBall(text.toInt());
+        isUsedUp = true;
+        _channel.host().updateScore();
+    });
+    return isUsedUp;
 }
 
 void PitchControl::tapToggle(Toggle toggle)
@@ -51,14 +58,14 @@ void PitchControl::tapToggle(Toggle toggle)
 
 void PitchControl::clearField()
 {
-    if (ballInPlay().ballPitched != delivery::BallCoordinates())
+    if (liveDelivery().ballPitched != delivery::BallCoordinates())
         enterForBall([](Transaction& ball) { ball.ballPitched = {}; });
 }
 
 void PitchControl::setAllNormal()
 {
     _dismissals.takeBack();
-    if (ballInPlay().hasExtras() || ballInPlay().runs != 0) {
+    if (liveDelivery().hasExtras() || liveDelivery().runs != 0) {
         enterForBall([](Transaction& ball) {
             ball.extras.clear();
             ball.runs = 0;
@@ -83,7 +90,10 @@ void PitchControl::retiredHurt()
 
 void PitchControl::showBall()
 {
-    const Transaction& ball = ballInPlay();
+    if (!liveState().currentTrans)
+        return;
+
+    const Transaction& ball = liveDelivery();
     const QPoint point(ball.ballPitched.x, ball.ballPitched.y);
     const PadDisplay next{.noBall = ballCarries<delivery::NoBall>(),
                           .wide = ballCarries<delivery::Wide>(),

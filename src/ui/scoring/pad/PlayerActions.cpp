@@ -1,30 +1,30 @@
 #include "ui/scoring/pad/PlayerActions.h"
 
 #include "scoring/state/ScoreBoardEvent.h"
-#include "ui/scoring/pad/BallInPlay.h"
+#include "ui/scoring/live/BallInPlay.h"
+#include "ui/scoring/live/MatchInPlay.h"
 
 using namespace Qt::StringLiterals;
+using scoring::ScoreBoardEvent;
 using scoring::ScoreboardState;
-using Command = scoring::ScoreBoardEvent;
 
 namespace ui {
 
 PlayerActions::PlayerActions(PadChannel& channel) : _channel(channel)
 {
-    onAccepted(*_strikerPopUp, [this](const QVariant& mode) { _channel.send(mode.toString()); });
-    onAccepted(*_popWinCurrBowler,
-               [this](const QVariant& /*result*/) { _channel.send(Command::MODE_CHANGEBOWLER); });
-    onAccepted(*_popWinEditPlayer, [this](const QVariant& change) {
-        _channel.send(Command::MODE_ADDEDIT_PLAYER, change);
+    _strikerPopUp->onAccepted([this](const QVariant& mode) { _channel.send(mode.toString()); });
+    _popWinCurrBowler->onAccepted(
+        [this](const QVariant& /*result*/) { _channel.send(ScoreBoardEvent::MODE_CHANGEBOWLER); });
+    _popWinEditPlayer->onAccepted([this](const QVariant& change) {
+        _channel.send(ScoreBoardEvent::MODE_ADDEDIT_PLAYER, change);
     });
 }
 
 void PlayerActions::editBatsman(bool striker)
 {
     const QString& end = striker ? ScoreboardState::STRIKER : ScoreboardState::NONSTRIKER;
-    scoring::ScoreboardModel::getInstance().update(
-        [&end](ScoreboardState& state) { state.batsmanType = end; });
-    _channel.send(Command::MODE_CHECK_BATSMANUPDATEREPLACE);
+    enterForMatch([&end](ScoreboardState& state) { state.batsmanType = end; });
+    _channel.send(ScoreBoardEvent::MODE_CHECK_BATSMANUPDATEREPLACE);
     _strikerPopUp->setMode(end);
     _strikerPopUp->open();
 }
@@ -36,7 +36,7 @@ void PlayerActions::editBowler()
 
 void PlayerActions::swapStriker()
 {
-    _channel.send(Command::MODE_CHANGE_STRIKER);
+    _channel.send(ScoreBoardEvent::MODE_CHANGE_STRIKER);
 }
 
 void PlayerActions::editPlayer()

@@ -1,12 +1,12 @@
 #include "ui/scoring/scorecard/ScoreCardLines.h"
 
 using namespace Qt::StringLiterals;
+using namespace delivery::Util;
 
 namespace ui::ScoreCardLines {
 
 QString overs(const delivery::Transaction& last)
 {
-    using namespace delivery::Util;
     return toText(last.isOverEnd ? getWhole(last.score.overs) + 1 : last.score.overs);
 }
 

@@ -1,10 +1,10 @@
 #include "ui/scoring/scorecard/ScoreCardTabularView.h"
 
-#include "scoring/state/ScoreboardModel.h"
 #include "ui/kit/panels/MatchInfoCardSimple.h"
 #include "ui/kit/panels/TotalScoreCardBatting.h"
 #include "ui/kit/panels/TotalScoreCardBowling.h"
 #include "ui/scoring/CardValues.h"
+#include "ui/scoring/live/MatchInPlay.h"
 #include "ui/scoring/scorecard/ScoreCardLines.h"
 
 using namespace Qt::StringLiterals;
@@ -28,13 +28,16 @@ void ScoreCardTabularView::fillHeader()
 {
     InfoCardVO infoVO = toInfoCardVO(liveState());
     infoVO.isSession = false;
-    infoVO.timerStr = platform::now().toLocalTime().time().toString(Qt::ISODate);
-    part<MatchInfoCardSimple>(u"matchInfo"_s).setValues(liveState().matchFixture, infoVO);
+
+    auto& header = part<MatchInfoCardSimple>(u"matchInfo"_s);
+    header.setMatchFixture(liveState().matchFixture);
+    header.setCardVO(infoVO);
+    header.showTime();
 }
 
 void ScoreCardTabularView::fillPanels(int place, const delivery::Innings& innings)
 {
-    const int matchId = liveState().matchFixture.id;
+    const int matchId = liveMatchId();
     const int number = innings.inningsNo;
     const delivery::Transaction& last = innings.currentTransaction;
     const ExtrasVO extras = toExtrasVO(liveState().extrasOf(number));

@@ -147,7 +147,8 @@ TEST_F(EditPlayerPopupTest, PutsAKnownPlayerInThePlaceOfAnother)
     start(4);
     start(3);
     dialog->open();
-    EXPECT_EQ(dialog->knownPlayers()->labels().count("b1"), 1) << "though he played twice";
+    EXPECT_EQ(dialog->property("knownPlayers").value<Choices*>()->labels().count("b1"), 1)
+        << "though he played twice";
     tap({"Bowling Team"});
     scorer.tap("b2", "lstCurrMatchPlayer");
     tap({"rdReplace", "done"});

@@ -32,7 +32,7 @@ protected:
 
     QString offered()
     {
-        const QStringList overs = dialog->endOvers()->labels();
+        const QStringList overs = dialog->property("endOvers").value<Choices*>()->labels();
         return overs.isEmpty() ? QString() : overs.first() + "-" + overs.last();
     }
 

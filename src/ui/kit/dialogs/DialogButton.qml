@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tallyo.Kit
 
-// A button in a dialog's own row of buttons, as wide as those of the frame.
+// A button at the foot of a dialog.
 AlertButton {
     Layout.minimumWidth: 144
 }

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tallyo.Kit
 
-// A dialog's own row of buttons, for when the frame's two will not do. The first is the rightmost.
+// The row of buttons at the foot of a dialog. The first is the rightmost.
 RowLayout {
     spacing: Theme.gap
     layoutDirection: Qt.RightToLeft
