@@ -57,19 +57,16 @@ TEST_F(FieldViewTest, TheCardsFollowThePlay)
     EXPECT_EQ(field().bowler(), "b10");
 }
 
-TEST_F(FieldViewTest, BatsmenWhoWereSwappedKeepTheirEnds)
+TEST_F(FieldViewTest, ASwapGoesWithTheNextBallUnlessAPlayerIsChangedFirst)
 {
     start();
-    play("0 0 0 0 0 W");
-    field().strike("a3");
-    field().changeBatsman(End::Striker, "a9");
+    field().strike("a2");
     field().nextBowler("b5");
-    field().penalty("B");
-    EXPECT_EQ(field().batsman(End::Striker), "a9");
-    EXPECT_EQ(field().batsman(End::NonStriker), "a2");
+    EXPECT_EQ(field().batsman(End::Striker), "a1");
 
+    field().strike("a2");
     play("2");
-    EXPECT_EQ(lastBall().strikerBatsmanName, "a9");
+    EXPECT_EQ(lastBall().strikerBatsmanName, "a2");
     EXPECT_TRUE(lastBall().isStrikerChange);
 }
 
@@ -162,12 +159,13 @@ TEST_F(FieldViewTest, ATimeOfArrivalGoesWithTheNextBall)
     start();
     const auto anHourEarlier = [this](const QString& batsman, const QString& button) {
         scorer->tap(batsman);
-        scorer->tap("hourDown");
+        scorer->tap("hourDown", "timelist");
         scorer->tap(button);
     };
     anHourEarlier("strikerBtn", "can");
     anHourEarlier("nonstrikerBtn", "ok");
     field().nextBowler("b5");
+    field().penalty("B");
     play("0");
 
     const auto card =

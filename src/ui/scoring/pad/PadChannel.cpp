@@ -22,6 +22,20 @@ bool canSend(const QString& mode)
     return liveDelivery().bowler.id != 0 && (hasBothBatsmen() || !needBothBatsmen.contains(mode));
 }
 
+/// A corrected time of arrival is stored only with the next ball, and must last until then.
+void keepTimesOfArrival(const delivery::Transaction& entered)
+{
+    enterForBall([&entered](delivery::Transaction& ball) {
+        for (const delivery::Player* before : entered.batsmen()) {
+            const QDateTime inTime = before->getPlayerInfo(ball.innings).duration.inTime;
+            if (delivery::Player* stays = ball.findBatsman(before->id); stays && inTime.isValid())
+                stays->editPlayerInfo(ball.innings, [&inTime](delivery::PlayerInfo& figures) {
+                    figures.duration.inTime = inTime;
+                });
+        }
+    });
+}
+
 } // namespace
 
 PadChannel::PadChannel(QQuickItem& pad) : _pad(pad)
@@ -36,7 +50,11 @@ bool PadChannel::send(const QString& mode, const QVariant& data) const
 {
     if (!canSend(mode))
         return false;
+
+    const delivery::Transaction entered = liveDelivery();
     sendCommand(_pad, mode, data);
+    if (mode != ScoreBoardEvent::MODE_TRANSACTION && liveDelivery().innings == entered.innings)
+        keepTimesOfArrival(entered);
     return true;
 }
 
