@@ -27,11 +27,14 @@ void keepTimesOfArrival(const delivery::Transaction& entered)
 {
     enterForBall([&entered](delivery::Transaction& ball) {
         for (const delivery::Player* before : entered.batsmen()) {
+            delivery::Player* stays = ball.findBatsman(before->id);
+            if (!stays || stays->id == 0)
+                continue;
             const QDateTime inTime = before->getPlayerInfo(ball.innings).duration.inTime;
-            if (delivery::Player* stays = ball.findBatsman(before->id); stays && inTime.isValid())
-                stays->editPlayerInfo(ball.innings, [&inTime](delivery::PlayerInfo& figures) {
+            stays->editPlayerInfo(ball.innings, [&inTime](delivery::PlayerInfo& figures) {
+                if (inTime.isValid())
                     figures.duration.inTime = inTime;
-                });
+            });
         }
     });
 }
