@@ -92,6 +92,32 @@ TEST_F(OverEditTest, OffersWholeSidesAndTellsNamesakesApart)
     EXPECT_EQ(stored("fielder_id"), QString::number(firstFielder + 1) + " 0");
 }
 
+TEST_F(OverEditTest, SaysBeforehandWhatGoesWithANewFielder)
+{
+    start();
+    play("1~RO:b1");
+    openOver(1);
+    const QString usual = scorer->text("hint");
+    const auto hint = [this] { return scorer->text("hint").toStdString(); };
+
+    page().change(0, "Fielder", "b2");
+    EXPECT_EQ(scorer->text("hint"), usual);
+    page().change(0, "Bowler", "b3");
+    EXPECT_THAT(hint(), StartsWith("Update will not store the fielder"));
+    page().change(0, "Bowler", "b11");
+    EXPECT_EQ(scorer->text("hint"), usual) << "the bowler is the stored one again";
+
+    page().change(0, "Score", "2");
+    EXPECT_THAT(hint(), StartsWith("Update will store only the fielder"));
+    page().update();
+    EXPECT_EQ(rowText(0), "0.1|b11|a1|a2|1|Others|b2|Select");
+
+    page().change(0, "Fielder", "b4");
+    page().change(0, "Bowler", "b3");
+    page().update();
+    EXPECT_EQ(rowText(0), "0.1|b3|a1|a2|1|Others|b2|Select");
+}
+
 TEST_F(OverEditTest, ARefusedCorrectionKeepsTheRows)
 {
     start();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/kit/dialogs/Callout.h"
+#include "ui/kit/dialogs/Constants.h"
 #include "ui/kit/lists/Choices.h"
 
 namespace ui {
@@ -23,15 +24,18 @@ class EditRowCallOut : public ui::Callout {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString editType READ editType NOTIFY editTypeChanged)
+    Q_PROPERTY(bool offersRuns READ offersRuns NOTIFY editTypeChanged)
     Q_PROPERTY(ui::Choices* listData MEMBER _listData CONSTANT)
 
 public:
     explicit EditRowCallOut(QQuickItem* owner = nullptr);
 
     [[nodiscard]] QString editType() const { return _editType; }
+    [[nodiscard]] bool offersRuns() const { return _editType == Constants::EDIT_TYPE_SCORE; }
 
     /// Sets what the next opening offers.
     void offer(const QString& editType, const QList<EditChoice>& listData);
+    void clearListData() { _listData->setItems({}, &EditChoice::name); }
 
 signals:
     void editTypeChanged();

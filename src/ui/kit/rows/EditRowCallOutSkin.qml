@@ -28,10 +28,10 @@ CalloutFrame {
     PickList {
         objectName: "editList"
         choices: skin.host.listData
-        columns: skin.host.editType === "Score" ? 5 : 3
+        columns: skin.host.offersRuns ? 5 : 3
         focus: true
         Accessible.name: skin.host.editType
-        Layout.preferredWidth: skin.host.editType === "Score" || count <= columns ? 420 : 600
+        Layout.preferredWidth: skin.host.offersRuns || count <= columns ? 420 : 600
         Layout.fillWidth: true
         Layout.fillHeight: true
     }

@@ -9,6 +9,21 @@ namespace {
 
 enum Role { BallRole = Qt::UserRole, ChangedRole };
 
+/// Whether the pick is what the ball has already. The runs of a ball with extras never are: its row
+/// shows only those off the bat.
+bool isAsStored(const EditPick& pick, const store::BallByBall& ball)
+{
+    if (pick.type == EDIT_TYPE_BOWLER)
+        return pick.value.id == ball.bowlerID;
+    if (pick.type == EDIT_TYPE_BATSMAN)
+        return pick.value.id == ball.strikerBatsmanID;
+    if (pick.type == EDIT_TYPE_FIELDER)
+        return pick.value.id == ball.fielderID;
+    if (pick.type == EDIT_TYPE_SCORE)
+        return pick.value.id == ball.strikerBatsmanScore && ball.extraType1Name.isEmpty();
+    return pick.value.name == ball.shotType;
+}
+
 } // namespace
 
 void EditRows::interChangeData(const QList<store::BallByBall>& balls)
@@ -23,7 +38,10 @@ void EditRows::interChangeData(const QList<store::BallByBall>& balls)
 void EditRows::change(int index, const EditPick& pick)
 {
     auto& [shown, changes] = _rows[index];
-    changes.insert(pick.type, pick.value);
+    if (isAsStored(pick, shown.ballByBall))
+        changes.remove(pick.type);
+    else
+        changes.insert(pick.type, pick.value);
 
     if (pick.type == EDIT_TYPE_BOWLER)
         shown.bowlerName = pick.value.name;
@@ -66,8 +84,8 @@ QVariant EditRows::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    const Row& row = _rows.at(index.row());
-    return role == BallRole ? QVariant::fromValue(row.shown) : QVariant(row.changes.keys());
+    return role == BallRole ? QVariant::fromValue(at(index.row()))
+                            : QVariant(changedFields(index.row()));
 }
 
 QHash<int, QByteArray> EditRows::roleNames() const

@@ -21,7 +21,13 @@ public:
 
     [[nodiscard]] const EditBallVo& at(int index) const { return _rows.at(index).shown; }
 
-    /// Gives one field of a row a new value.
+    /// The edit types of the fields that the scorer has changed in that row.
+    [[nodiscard]] QStringList changedFields(int index) const
+    {
+        return _rows.at(index).changes.keys();
+    }
+
+    /// Gives one field of a row a new value, or takes the change back if it is the stored one.
     void change(int index, const EditPick& pick);
 
     /// The delivery with the changes of that row. What the scorer left alone stays as it is: the

@@ -25,6 +25,16 @@ QList<EditChoice> playersOf(int side)
     return players;
 }
 
+/// A side's first or second innings, or none if it has not had that many.
+const Innings* getInnings(int side, int ofSide)
+{
+    for (int counted = 0; const Innings& innings : liveState().arrInnings) {
+        if (innings.battingTeam == side && ++counted == ofSide)
+            return &innings;
+    }
+    return nullptr;
+}
+
 QList<EditChoice> runChoices()
 {
     constexpr int mostRuns = 9;
@@ -32,6 +42,16 @@ QList<EditChoice> runChoices()
     for (int runs = 0; runs <= mostRuns; ++runs)
         choices.append({QString::number(runs), runs});
     return choices;
+}
+
+/// A fielder is corrected on his own: a new bowler goes before him, and he before all the rest.
+QString hintFor(const QStringList& changedFields)
+{
+    if (!changedFields.contains(EDIT_TYPE_FIELDER) || changedFields.size() == 1)
+        return u"Tap what is wrong, pick what is right, then tap Update. One ball at a time."_s;
+    if (changedFields.contains(EDIT_TYPE_BOWLER))
+        return u"Update will not store the fielder with a new bowler. Correct the fielder afterwards."_s;
+    return u"Update will store only the fielder. Correct the rest of this ball afterwards."_s;
 }
 
 AlertVO noticeOf(const EditTransactionResult& result, const store::BallByBall& following)
@@ -52,8 +72,10 @@ EditScoreView::EditScoreView()
     _teams->onPick([this] { loadOvers(); });
     _inningsOfSide->onPick([this] { loadOvers(); });
     _overs->onPick([this] { getOverDetail(); });
-    _editCallOut->onAccepted(
-        [this](const QVariant& result) { _rows->change(_touchedRow, result.value<EditPick>()); });
+    _editCallOut->setObjectName("editCallOut");
+    _editCallOut->onClose(
+        [this](bool accepted, const QVariant& result) { editCallOutHandler(accepted, result); });
+    _alert->setObjectName("alert");
 }
 
 bool EditScoreView::asksForInnings()
@@ -72,12 +94,9 @@ void EditScoreView::activated()
 const Innings* EditScoreView::pickedInnings() const
 {
     const auto side = _teams->selected();
-    const int wanted = isLimitedOvers() ? 0 : _inningsOfSide->selectedIndex();
-    for (int counted = 0; const Innings& innings : liveState().arrInnings) {
-        if (side && innings.battingTeam == side->id && counted++ == wanted)
-            return &innings;
-    }
-    return nullptr;
+    if (!side)
+        return nullptr;
+    return getInnings(side->id, asksForInnings() ? _inningsOfSide->selectedIndex() + 1 : 1);
 }
 
 void EditScoreView::loadOvers()
@@ -120,9 +139,10 @@ QString EditScoreView::hint() const
         return u"No ball has been bowled in that innings."_s;
     if (_overs->selectedIndex() == Choices::none)
         return u"Pick the over."_s;
-    if (_touchedRow != Choices::none && !canUpdate())
-        return u"To correct that ball, pick its own over."_s;
-    return u"Tap what is wrong, pick what is right, then tap Update. One ball at a time."_s;
+    if (_touchedRow == Choices::none)
+        return hintFor({});
+    return canUpdate() ? hintFor(_rows->changedFields(_touchedRow))
+                       : u"To correct that ball, pick its own over."_s;
 }
 
 QList<EditChoice> EditScoreView::choicesFor(const QString& editType) const
@@ -151,6 +171,15 @@ void EditScoreView::overDetailsClickHandler(int row, QQuickItem* touched)
         _editCallOut->offer(touched->objectName(), choices);
         _editCallOut->openAt(touched);
     });
+}
+
+void EditScoreView::editCallOutHandler(bool accepted, const QVariant& result)
+{
+    _editCallOut->clearListData();
+    if (!accepted)
+        return;
+    _rows->change(_touchedRow, result.value<EditPick>());
+    emit changed();
 }
 
 void EditScoreView::updateRow()

@@ -49,6 +49,7 @@ protected:
 private:
     void loadOvers();
     void getOverDetail();
+    void editCallOutHandler(bool accepted, const QVariant& result);
     void showRows(const QList<store::BallByBall>& balls);
     void showOutcome();
 
