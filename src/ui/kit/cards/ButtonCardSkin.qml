@@ -30,6 +30,7 @@ GreenCard {
                 required property int index
                 required property string modelData
 
+                objectName: skin.host.objectName + "Btn" + (index + 1)
                 width: (row.width + row.spacing) / buttons.count - row.spacing
                 height: row.height
                 text: modelData

@@ -23,6 +23,7 @@ RowList {
         required property int index
         required property string modelData
 
+        objectName: list.objectName + "Row" + index
         text: modelData
         selected: index === list.choices.selectedIndex
         rightPadding: selected ? 36 : Theme.step

@@ -22,6 +22,7 @@ Row {
             required property string modelData
             readonly property bool selected: index === bar.choices.selectedIndex
 
+            objectName: bar.objectName + "Segment" + index
             width: (bar.width + bar.spacing) / segments.count - bar.spacing
             text: modelData
             Accessible.role: Accessible.RadioButton

@@ -18,6 +18,7 @@ Card {
             spacing: 2
 
             Caption {
+                objectName: "titleField"
                 text: `Innings ${skin.host.values.innings} · Batting`
             }
 

@@ -45,6 +45,7 @@ CustomAlertSkin {
             delegate: ItemPowerPlayRenderer {
                 required property var modelData
 
+                objectName: "powerPlay" + index
                 record: modelData
                 slNo: "id"
                 start: "startOver"

@@ -20,10 +20,45 @@ Row {
 
     spacing: width < 560 ? 4 : Theme.step
 
-    Key { text: "PowerPlay"; iconImage: "bolt"; request: ScorePitchView.PowerPlay }
-    Key { text: "Chance"; iconImage: "warning"; request: ScorePitchView.Chance }
-    Key { text: "Add a ball"; iconImage: "plus"; request: ScorePitchView.AddBall }
-    Key { text: "Edit a bowl"; iconImage: "edit"; request: ScorePitchView.EditOver }
-    Key { text: "Undo"; iconImage: "undo"; request: ScorePitchView.Undo }
-    Key { text: "Intereption"; iconImage: "pause"; request: ScorePitchView.Interruption }
+    Key {
+        objectName: "powerPlayBtn"
+        text: "PowerPlay"
+        iconImage: "bolt"
+        request: ScorePitchView.PowerPlay
+    }
+
+    Key {
+        objectName: "chanceBtn"
+        text: "Chance"
+        iconImage: "warning"
+        request: ScorePitchView.Chance
+    }
+
+    Key {
+        objectName: "addBallBtn"
+        text: "Add a ball"
+        iconImage: "plus"
+        request: ScorePitchView.AddBall
+    }
+
+    Key {
+        objectName: "editBallBtn"
+        text: "Edit a bowl"
+        iconImage: "edit"
+        request: ScorePitchView.EditOver
+    }
+
+    Key {
+        objectName: "undoBtn"
+        text: "Undo"
+        iconImage: "undo"
+        request: ScorePitchView.Undo
+    }
+
+    Key {
+        objectName: "interruptionBtn"
+        text: "Intereption"
+        iconImage: "pause"
+        request: ScorePitchView.Interruption
+    }
 }

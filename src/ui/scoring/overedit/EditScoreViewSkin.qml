@@ -59,6 +59,7 @@ ScorePage {
 
             CalloutPowerPlayButton {
                 objectName: "teamCall"
+                listName: "teams"
                 choices: skin.host.teamsName
                 prompt: "Side"
                 Layout.preferredWidth: 400
@@ -66,6 +67,7 @@ ScorePage {
 
             CalloutPowerPlayButton {
                 objectName: "innCall"
+                listName: "cmbInnings"
                 choices: skin.host.arrInnings
                 prompt: "Innings"
                 enabled: skin.host.asksForInnings
@@ -74,6 +76,7 @@ ScorePage {
 
             CalloutPowerPlayButton {
                 objectName: "overCall"
+                listName: "oversCmb"
                 choices: skin.host.overs
                 prompt: "Over"
                 columns: 10
@@ -109,6 +112,7 @@ ScorePage {
             delegate: ItemEditScoreRenderer {
                 required property int index
 
+                objectName: "ballRow" + index
                 selected: index === skin.host.touchedRow
                 onTouched: part => skin.host.overDetailsClickHandler(index, part)
             }
