@@ -29,6 +29,8 @@ CustomAlertSkin {
         SegmentedBar {
             objectName: "teambar"
             choices: skin.host.sides
+            Accessible.role: Accessible.Grouping
+            Accessible.name: "Side"
             Layout.fillWidth: true
             Layout.preferredWidth: 400
         }

@@ -44,6 +44,8 @@ CustomAlertSkin {
             contentHeight: skin.records.length * (Theme.touchSize + rows.spacing)
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+            Accessible.role: Accessible.List
+            Accessible.name: skin.title
             Layout.fillWidth: true
             Layout.preferredHeight: 5 * (Theme.touchSize + rows.spacing)
             T.ScrollIndicator.vertical: ScrollMark {}

@@ -23,6 +23,8 @@ CardFace {
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        Accessible.role: Accessible.List
+        Accessible.name: card.title
         onContentWidthChanged: contentX = Math.max(0, contentWidth - width)
 
         Row {

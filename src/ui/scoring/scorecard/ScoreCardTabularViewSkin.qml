@@ -30,6 +30,8 @@ ScorePage {
         contentHeight: panels.height
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        Accessible.role: Accessible.Pane
+        Accessible.name: "Scorecard"
         Layout.fillWidth: true
         Layout.fillHeight: true
         T.ScrollIndicator.vertical: ScrollMark {}
