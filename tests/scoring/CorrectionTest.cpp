@@ -11,6 +11,16 @@ protected:
     {
         return {liveState().editTransResult.startOver, liveState().editTransResult.endOver};
     }
+
+    void makeNoBall(int ballNo)
+    {
+        model.update([ballNo](ScoreboardState& state) {
+            state.modifyTrans = TransactionManager().getTransactionByBallNo(
+                next().matchId, next().battingTeam, 1, ballNo);
+            state.modifyTrans->extras = {state.newExtra<delivery::NoBall>()};
+        });
+        hands.send(Command::MODE_EDIT_TRANSACTION);
+    }
 };
 
 TEST_F(Corrections, NewRunsTurnTheStrikeUpToTheNextWicketAndShiftEveryLaterScore)
@@ -90,6 +100,54 @@ TEST_F(Corrections, AnotherStrikerTakesOverTheBallsButNotOnceHeIsOut)
     expectRefusal("negative", [this] { hands.correct({.innings = 1, .ball = 3, .runs = -1}); });
     model.update([](ScoreboardState& state) { state.modifyTrans->ballNo = 4; });
     expectRefusal("not stored", [this] { hands.send(Command::MODE_EDIT_TRANSACTION); });
+}
+
+TEST_F(Corrections, CannotHaveOneWhoRetiredOutBatOn)
+{
+    play("0");
+    hands.retire({"Retired Out", End::Striker});
+    play("4");
+    expectRefusal("bat on", [this] { hands.correct({.innings = 1, .ball = 2, .striker = "a1"}); });
+}
+
+TEST_F(Corrections, ABatsmanBowledByWhatWasANoBallBatsOn)
+{
+    play("W 2 0");
+    makeNoBall(1);
+    EXPECT_THAT(battingCard(), ElementsAre("a1 2(3) not out", "a2 0(0) not out"));
+
+    play("W");
+    makeNoBall(4);
+    EXPECT_EQ(nextBall(), "4/0 0.2 a1* a2 b11");
+}
+
+TEST_F(Corrections, DecideWhoFacesOnceTheBallBeyondTheirReachIsUndone)
+{
+    play("0 W");
+    hands.correct({.innings = 1, .ball = 1, .runs = 1});
+    hands.undo();
+    EXPECT_EQ(nextBall(), "1/0 0.1 a2* a1 b11");
+    EXPECT_FALSE(next().isStrikerChange);
+
+    play("W");
+    hands.correct({.innings = 1, .ball = 1, .striker = "a9"});
+    hands.undo();
+    EXPECT_EQ(nextBall(), "1/0 0.1 a2* a9 b11");
+}
+
+TEST_F(Corrections, OfTheBattingOrderLeaveANewInningsAsItWasOpened)
+{
+    play("0");
+    hands.endInnings();
+    hands.correct({.innings = 1, .ball = 1, .striker = "a11"});
+    EXPECT_EQ(nextBall(), "0/0 0 b1* b2 a11");
+
+    start(multiDay);
+    play("0");
+    hands.followOn();
+    hands.correct({.innings = 1, .ball = 1, .striker = "a11"});
+    play("4");
+    EXPECT_THAT(battingCard(2), ElementsAre("a1 4(1) not out", "a2 0(0) not out"));
 }
 
 } // namespace

@@ -81,6 +81,20 @@ TEST_F(Players, ARetiredBatsmanComesBackIntoAnEmptyPlace)
     EXPECT_EQ(nextBall(), "2/1 0.2 a1* a2 b3");
 }
 
+TEST_F(Players, UndoLeavesOneWhoCameBackAtHisNewEnd)
+{
+    play("0");
+    hands.retire({"Retired Hurt", End::Striker});
+    hands.retire({"Retired Hurt", End::NonStriker});
+    hands.batsmen({"a3", "a1"});
+    play("0");
+
+    hands.undo();
+    hands.bowler("b4");
+
+    EXPECT_EQ(nextBall(), "0/0 0.1 a3* a1 b4");
+}
+
 TEST_F(Players, OneWhoRetiredOutStaysOutUnlessTheBallBeforeIsUndone)
 {
     play("1");
@@ -130,6 +144,13 @@ TEST_F(Players, AreRenamedReplacedAndAddedDuringPlay)
     EXPECT_THAT(battingCard(),
                 ElementsAre("a1 0(1) c O'Neil b b11", "a2 0(0) not out", "a12 1(1) not out"));
     EXPECT_EQ(liveState().currBattingPlayers.size(), 11);
+}
+
+TEST_F(Players, OneAddedBeforeTheFirstBallDoesNotTakeOverTheBowling)
+{
+    change({.eventtype = "ADD", .teamid = next().fieldingTeam, .playername = "b12"});
+    hands.batsmen({"a5", "a2"});
+    EXPECT_EQ(nextBall(), "0/0 0 a5* a2 b11");
 }
 
 } // namespace

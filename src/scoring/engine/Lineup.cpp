@@ -18,26 +18,46 @@ bool haveChangedPlaces(const std::array<int, 2>& before, const std::array<int, 2
     return before[0] == after[1] || before[1] == after[0];
 }
 
+/// Whether the batsman who stood there for a ball is neither out nor retired.
+bool staysIn(const Transaction& ball, std::size_t place)
+{
+    return ball.ballNo > 0 && ball.batsmen()[place]->getPlayerInfo(ball.innings).out.isNotOut();
+}
+
 } // namespace
 
 void Lineup::load(const Transaction& last, int otherEndsBowler, const QList<int>& onCard)
 {
-    // A correction may have turned the last ball's batsmen about.
-    if (last.id != 0 && last.id == _lastBallId &&
-        haveChangedPlaces(_onLastBall, idsOfBatsmen(last)))
-        std::swap(_arrivals[0], _arrivals[1]);
+    if (last.id != 0 && last.id == _lastBallId)
+        followCorrection(last);
 
-    _lastBallId = last.id;
-    _onLastBall = idsOfBatsmen(last);
+    noteLastBall(last);
     _onCard = {onCard.begin(), onCard.end()};
     _bowler1 = last.bowler.id;
     _bowler2 = otherEndsBowler;
 }
 
+/// A correction may have turned the last ball's batsmen about, or reprieved the one who was out.
+void Lineup::followCorrection(const Transaction& last)
+{
+    if (haveChangedPlaces(_onLastBall, idsOfBatsmen(last)))
+        std::swap(_arrivals[0], _arrivals[1]);
+    for (const std::size_t place : places) {
+        if (_wicketFell && !last.isFallOfWicket && staysIn(last, place))
+            _arrivals[place].reset();
+    }
+}
+
+void Lineup::noteLastBall(const Transaction& last)
+{
+    _lastBallId = last.id;
+    _onLastBall = idsOfBatsmen(last);
+    _wicketFell = last.isFallOfWicket;
+}
+
 void Lineup::advance(const Transaction& stored, bool openedOver)
 {
-    _lastBallId = stored.id;
-    _onLastBall = idsOfBatsmen(stored);
+    noteLastBall(stored);
     _onCard << stored.striker.id << stored.nonStriker.id;
     if (openedOver)
         _bowler2 = _bowler1;
@@ -56,16 +76,16 @@ void Lineup::restore(const Transaction& undone, const Transaction& last, const T
     before.nonStriker = undone.nonStriker;
     before.processOverEnd();
     before.updateStriker();
-    const bool anyoneStayed = last.ballNo > 0 && (before.findBatsman(last.striker.id) ||
-                                                  before.findBatsman(last.nonStriker.id));
-    if (anyoneStayed ? haveChangedPlaces(_onLastBall, idsOfBatsmen(before))
-                     : undone.isStrikerChange)
+    const auto stayed = std::ranges::find_if(places, [&](std::size_t place) {
+        return staysIn(last, place) && before.findBatsman(_onLastBall[place]);
+    });
+    if (stayed != places.end() ? idsOfBatsmen(before)[*stayed] != _onLastBall[*stayed]
+                               : undone.isStrikerChange)
         std::swap(before.striker, before.nonStriker);
 
     for (const std::size_t place : places) {
         const Player& batsman = *before.batsmen()[place];
-        const Player& predecessor = *last.batsmen()[place];
-        if (batsman.id != predecessor.id || !predecessor.getPlayerInfo(last.innings).out.isNotOut())
+        if (!staysIn(last, place))
             _arrivals[place] = {batsman.id, batsman.getPlayerInfo(last.innings).duration.inTime};
     }
 }
@@ -91,6 +111,8 @@ void Lineup::settle(Team& batting, int innings)
         if (_crease[place] == 0 && (_crease[place] = getNextBatsman(batting, innings)) != 0)
             _arrivals[place] = Arrival{_crease[place]};
     }
+    if (_lastBallId == 0)
+        confirmOpeners();
 
     for (const std::size_t place : places) {
         if (const auto& arrival = _arrivals[place]) {
@@ -102,6 +124,17 @@ void Lineup::settle(Team& batting, int innings)
                 takeNextNumber(batting, innings, place);
         }
     }
+}
+
+/// Those who open an innings count as chosen, so no later change to a side's order unseats them.
+void Lineup::confirmOpeners()
+{
+    for (const std::size_t place : places) {
+        if (_crease[place] != 0 && !_arrivals[place])
+            _arrivals[place] = Arrival{_crease[place]};
+    }
+    if (_chosenBowler == 0)
+        _chosenBowler = _bowler1;
 }
 
 /// One who has retired is not sent back in: he comes when the scorer says so.

@@ -55,10 +55,14 @@ private:
         QDateTime inTime = platform::now();
     };
 
+    void followCorrection(const delivery::Transaction& last);
+    void noteLastBall(const delivery::Transaction& last);
+    void confirmOpeners();
     [[nodiscard]] int getNextBatsman(const delivery::Team& batting, int innings) const;
     void takeNextNumber(delivery::Team& batting, int innings, std::size_t place) const;
 
     int _lastBallId = 0;
+    bool _wicketFell = false;
     std::array<int, 2> _onLastBall{};
     std::array<std::optional<Arrival>, 2> _arrivals;
     std::array<int, 2> _crease{};

@@ -229,7 +229,7 @@ Transaction ScoringEngine::undo()
         lineup().restore(undone, getCurrentTransaction(), _state.match.fieldingTeam());
         settle();
         next = futureTrans();
-        if (next.nonStriker.id == undone.striker.id)
+        if (undone.isStrikerChange && next.nonStriker.id == undone.striker.id)
             next.changeStrikeByHand();
         publish(next);
     });

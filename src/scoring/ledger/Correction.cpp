@@ -39,6 +39,8 @@ Pair pairAfter(Transaction ball, const Player& newcomer = {})
     for (Player* batsman : ball.batsmen()) {
         if (batsman->getPlayerInfo(ball.innings).out.standsOn(ball))
             *batsman = newcomer;
+        else // a dismissal that a wide or no-ball undoes must not follow him to the next ball
+            batsman->editPlayerInfo(ball.innings, [](PlayerInfo& figures) { figures.out = {}; });
     }
     ball.shortRuns = 0; // the book's runs still include them
     ball.updateStriker();

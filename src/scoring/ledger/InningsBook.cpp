@@ -13,6 +13,8 @@ using store::MatchBowling;
 
 namespace {
 
+constexpr const char* batsOnThoughOut = "That would have a batsman bat on after he was out.";
+
 bool isRetired(const MatchBatting& row)
 {
     return Out::withId(row.dismissalType).isRetirement();
@@ -143,8 +145,7 @@ void InningsBook::replay()
         for (Player* player : players) {
             const Out out = player->getPlayerInfo(innings).out;
             *player = tallyOf(player->id, player->name).player;
-            require(player->getPlayerInfo(innings).out.isNotOut(),
-                    "That would have a batsman bat on after he was out.");
+            require(player->getPlayerInfo(innings).out.isNotOut(), batsOnThoughOut);
             player->editPlayerInfo(innings, [&out](PlayerInfo& figures) { figures.out = out; });
         }
 
@@ -221,7 +222,9 @@ void InningsBook::saveBatting()
 {
     for (const MatchBatting& row : std::as_const(_batting)) {
         Tally& tally = tallyOf(row.batsmanID, row.BatsmanName);
-        const Transaction* ball = tally.latest;
+        const Transaction* ball = tally.latest ? tally.latest : &_opening;
+        if (row.dismissalType == Out::outTypeByName(Out::OUT_RETIRED_OUT))
+            require(ball->id <= row.dismissedOnBallID, batsOnThoughOut);
 
         // The balls know nothing of the order, the times or a retirement.
         tally.player.editPlayerInfo(row.innings, [&](PlayerInfo& figures) {
