@@ -1,4 +1,5 @@
 #include "scoring/MatchTest.h"
+#include "store/people/Enrolment.h"
 
 #include <random>
 
@@ -37,6 +38,16 @@ public:
         return {};
     }
 
+    /// Enters as many of the balls as the match will take, and undoes them all.
+    void enterAndUndo(const QStringList& balls)
+    {
+        int stored = 0;
+        for (const QString& ball : balls)
+            stored += act([&ball](CommandHands& hands) { play(hands, ball); }).isEmpty() ? 1 : 0;
+        while (stored-- > 0)
+            act(&CommandHands::undo);
+    }
+
     void takeTurn()
     {
         ScoreboardModel::getInstance().update([this](ScoreboardState& live) { live = _state; });
@@ -59,7 +70,13 @@ protected:
 
     int upTo(qsizetype count) { return static_cast<int>(_random() % count); }
     auto oneOf(const auto& list) { return list[upTo(list.size())]; }
-    QString anyOf(const QString& side) { return side.toLower() + QString::number(1 + upTo(7)); }
+
+    QString anyOf(const QString& side)
+    {
+        const Transaction next = entered();
+        const int teamId = side == next.battingTeamName ? next.battingTeam : next.fieldingTeam;
+        return oneOf(store::MatchPlayerManager().getPlayers(next.matchId, teamId)).playerName;
+    }
 
     QString anyBall()
     {
@@ -87,6 +104,21 @@ protected:
         return {"correct", [edit](CommandHands& hands) { hands.correct(edit); }};
     }
 
+    Step anyCorrectionOfExtras()
+    {
+        const QList<delivery::IExtra> extras = liveState().extras.mid(upTo(4), upTo(2));
+        const int ballNo = entered().ballNo - upTo(4);
+        return {"correct extras", [=](CommandHands& hands) {
+                    const Transaction next = entered();
+                    Transaction edit = TransactionManager().getTransactionByBallNo(
+                        next.matchId, next.battingTeam, next.innings, ballNo);
+                    edit.extras = extras;
+                    ScoreboardModel::getInstance().update(
+                        [&edit](ScoreboardState& state) { state.modifyTrans = edit; });
+                    hands.send(Command::MODE_EDIT_TRANSACTION);
+                }};
+    }
+
     Step anyChangeOfPlayers()
     {
         const Transaction next = entered();
@@ -108,6 +140,28 @@ protected:
              }},
             {"retire", [=](CommandHands& hands) { hands.retire(retirement); }},
         });
+    }
+
+    /// A side gains a player, or one gives way to a team-mate or to someone new.
+    Step anyChangeOfSide()
+    {
+        const bool ofBatting = upTo(2);
+        const QString side = ofBatting ? entered().battingTeamName : entered().fieldingTeamName;
+        const QString incoming = side.toLower() + QString::number(1 + upTo(10));
+        const QString outgoing = upTo(3) ? anyOf(side) : QString();
+        const int order = 1 + upTo(7);
+        return {"change of side", [=](CommandHands& hands) {
+                    const int teamId = ofBatting ? entered().battingTeam : entered().fieldingTeam;
+                    PlayerChange change{
+                        .eventtype = "ADD", .teamid = teamId, .playername = incoming};
+                    if (!outgoing.isEmpty()) {
+                        change = {.eventtype = "REPLACE",
+                                  .inplayer = store::enrolPerson(incoming).id,
+                                  .outplayer = hands.player(teamId, outgoing).id,
+                                  .battingorder = order};
+                    }
+                    hands.send(Command::MODE_ADDEDIT_PLAYER, QVariant::fromValue(change));
+                }};
     }
 
     Step anyOtherCommand()
@@ -134,6 +188,13 @@ protected:
                      [](ScoreboardState& state) { state.objMatchInterruption = {}; });
                  hands.send(Command::MODE_EDIT_MATCHINTERRUPTIONS);
              }},
+            {"delete interruption",
+             [](CommandHands& hands) {
+                 hands.send(Command::MODE_DELETE_MATCHINTERRUPTIONS,
+                            liveState().matchInterruptions.value(0).id);
+             }},
+            anyCorrectionOfExtras(),
+            anyChangeOfSide(),
             {"rename and back",
              [](CommandHands& hands) {
                  const delivery::Player bowler = entered().bowler;
@@ -193,17 +254,17 @@ TEST_P(RandomPlay, NeitherReopeningNorAnUndoneBallEverShows)
     for (int count = 0; count < 250 && !HasFailure(); ++count) {
         steady.takeTurn();
         const Step step = anyStep();
-        const QString slip = anyBall();
+        QStringList slips(1 + upTo(3));
+        std::ranges::generate(slips, [this] { return anyBall(); });
         history.append(step.name);
 
         // Whether a bowler was chosen, or would have come on anyway, is more than a ball records.
         const qsizetype lastChoice =
             std::max(history.lastIndexOf("bowler"), history.lastIndexOf("over-was-by"));
         const bool choiceStands = lastChoice > history.lastIndexOf("stored", -2);
-        if (!upTo(4) && (step.name == "ball" || !choiceStands) &&
-            fidget.act([&slip](CommandHands& hands) { play(hands, slip); }).isEmpty()) {
-            fidget.act(&CommandHands::undo);
-            history.insert(history.size() - 1, "(slip " + slip + ")");
+        if (!upTo(4) && (step.name == "ball" || !choiceStands)) {
+            fidget.enterAndUndo(slips);
+            history.insert(history.size() - 1, "(slips " + slips.join(u' ') + ")");
         }
 
         const QString refusal = steady.act(step.action);
