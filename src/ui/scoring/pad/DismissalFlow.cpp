@@ -104,6 +104,7 @@ void DismissalFlow::begin(const QString& code)
 void DismissalFlow::retireBatsman(int batsmanId)
 {
     // A retirement that is not carried out must not go with the next ball.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the live one is replaced.
     const Transaction entered = liveDelivery();
     auto unmark = qScopeGuard(
         [&entered] { enterForBall([&entered](Transaction& ball) { ball = entered; }); });

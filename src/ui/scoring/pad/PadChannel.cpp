@@ -54,6 +54,7 @@ bool PadChannel::send(const QString& mode, const QVariant& data) const
     if (!canSend(mode))
         return false;
 
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the live one is replaced.
     const delivery::Transaction entered = liveDelivery();
     sendCommand(_pad, mode, data);
     if (mode != ScoreBoardEvent::MODE_TRANSACTION && liveDelivery().innings == entered.innings)
