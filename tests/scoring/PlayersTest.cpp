@@ -107,6 +107,14 @@ TEST_F(Players, OneWhoRetiredOutStaysOutUnlessTheBallBeforeIsUndone)
     EXPECT_THAT(battingCard(), IsEmpty());
 }
 
+TEST_F(Players, AnOpenerWhoRetiresBeforeTheFirstBallLeavesTheOrderAsItIs)
+{
+    hands.retire({"Retired Hurt", End::Striker});
+    play("0");
+    EXPECT_THAT(battingCard(),
+                ElementsAre("a1 0(0) retd hurt", "a2 0(0) not out", "a3 0(1) not out"));
+}
+
 TEST_F(Players, AMistakenBatsmanIsPutRightInThisInningsOnly)
 {
     start(multiDay);

@@ -149,7 +149,7 @@ int Lineup::getNextBatsman(const Team& batting, int innings) const
 /// The newcomer changes numbers with whoever was due in next, so the card shows the true order.
 void Lineup::takeNextNumber(Team& batting, int innings, std::size_t place) const
 {
-    const bool partnerHasHisNumber = place == 1 || !_arrivals[1];
+    const bool partnerHasHisNumber = place == 1 || _crease[1] == _onLastBall[1];
     const int partner = partnerHasHisNumber ? _crease[1 - place] : 0;
 
     Player due = batting.getPlayer(_crease[place]);
