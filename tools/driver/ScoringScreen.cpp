@@ -98,7 +98,8 @@ void ScoringScreen::enterExtras(const replay::Ball& ball)
 {
     // The pad refuses a wide once byes are lit.
     QStringList extras = ball.extras;
-    std::ranges::stable_partition(extras, [](const QString& extra) { return extra == u"WD"; });
+    std::stable_partition(extras.begin(), extras.end(),
+                          [](const QString& extra) { return extra == u"WD"; });
     for (const QString& extra : std::as_const(extras)) {
         _scorer.tap(controlFor(extraToggles, extra));
         if (_scorer.dialogTitle() == u"No Ball")
