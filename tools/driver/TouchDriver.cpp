@@ -123,7 +123,8 @@ QPointF TouchDriver::reach(QQuickItem& control)
     if (!control.isEnabled())
         throw DriverError(u"%1 is disabled."_s.arg(describe(control)));
 
-    const QPointF middle = control.boundingRect().center();
+    // Not boundingRect(): a text field gives that of its text, which may be longer than the field.
+    const QPointF middle = QRectF({}, control.size()).center();
     scene::scrollIntoView(control, middle);
     const QPointF point = control.mapToScene(middle);
     if (!QRectF({}, _stage.size()).contains(point))
