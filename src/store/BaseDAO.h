@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 #include "store/SQLConnectionManager.h"
+#include "store/SqlDate.h"
 
 #include <QList>
 #include <QVariantMap>
@@ -76,10 +77,19 @@ public:
         return rows.isEmpty() ? QVariant() : rows.first().first();
     }
 
-    [[nodiscard]] RawRows executeRawQuery(const QString& sql, const QVariantList& values = {}) const
+    /// The rows as column name and value; the columns named in `dates` come back as moments.
+    [[nodiscard]] RawRows executeRawQuery(const QString& sql, const QVariantList& values = {},
+                                          const QStringList& dates = {}) const
     {
         RawRows rows;
-        connection().select(sql, values, [&rows](const Row& row) { rows.append(row.toMap()); });
+        connection().select(sql, values, [&rows, &dates](const Row& row) {
+            QVariantMap map = row.toMap();
+            for (const QString& date : dates) {
+                if (const auto value = map.find(date); value != map.end() && !value->isNull())
+                    *value = fromSqlDate(value->toString());
+            }
+            rows.append(map);
+        });
         return rows;
     }
 

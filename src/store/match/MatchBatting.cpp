@@ -243,7 +243,8 @@ QList<MatchBatting> MatchBattingDao::getTwoBatsman(int matchId, int battingTeamI
 RawRows MatchBattingDao::getBatsmenByInnings(int matchId, int battingTeamId, int innings) const
 {
     return executeRawQuery(selectOfSide + u"AND ? IN (0, innings) "_s + inBattingOrder,
-                           {matchId, battingTeamId, innings});
+                           {matchId, battingTeamId, innings},
+                           {u"batsman_in_time"_s, u"batsman_out_time"_s, u"last_update"_s});
 }
 
 RawRows MatchBattingDao::getRunsTypeByInnings(int matchId, int battingTeamId, int innings) const

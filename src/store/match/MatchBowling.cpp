@@ -114,7 +114,7 @@ QList<MatchBowling> MatchBowlingDao::matchBowlingForMatchSummary(int matchId, in
 RawRows MatchBowlingDao::getBowlerByInnings(int matchId, int bowlingTeamId, int innings) const
 {
     return executeRawQuery(selectOfSide + u"AND ? IN (0, innings) ORDER BY id"_s,
-                           {matchId, bowlingTeamId, innings});
+                           {matchId, bowlingTeamId, innings}, {u"last_update"_s});
 }
 
 RawRows MatchBowlingDao::getBowlerSpellByInnings(int matchId, int bowlerId, int innings) const

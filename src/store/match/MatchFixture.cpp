@@ -135,7 +135,7 @@ RawRows MatchFixtureDao::getMatchFixtByTourID(int calendarId) const
         "ground.name || IFNULL(city, '') || IFNULL(country, '') AS venue "
         "FROM matchfixtures fixture "_s +
             joinGround + ofEdition + earliestFirst,
-        {calendarId});
+        {calendarId}, {u"startdate"_s});
 }
 
 QList<MatchFixture> MatchFixtureDao::getsearchResult(const QString& team1Pattern,

@@ -48,7 +48,7 @@ public:
     /// Those who have no batting row in the match, substitutes left out.
     [[nodiscard]] QList<MatchPlayer> getUpcommingBatsmen(int matchId, int teamTourId) const;
 
-    /// The next in the order after the lowest who has batted. His name is not read.
+    /// The next in the order after the highest who has a batting row. His name is not read.
     [[nodiscard]] MatchPlayer getMatchPlayerBatsman(int matchId, int teamTourId) const;
 };
 

@@ -71,6 +71,8 @@ TEST_F(Fixtures, AreListedAndSearched)
     EXPECT_EQ(
         each(fixtures.getMatchFixturesByTournament(edition), {"MatchId", "matchName", "venue"}),
         "2 Kent V/S B OvalNZ, 1 Otago V/S B OvalNZ");
+    EXPECT_EQ(fixtures.getMatchFixturesByTournament(edition).value(0).value("startdate"),
+              QVariant(day(2026, 3, 3)));
     EXPECT_EQ(each(fixtures.getsearchResult("o%", "b", "%up"), &MatchFixture::team1Name),
               "Otago, Oxford");
     EXPECT_TRUE(fixtures.getsearchResult("%", "%", "Shield").isEmpty());

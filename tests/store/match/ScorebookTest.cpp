@@ -294,6 +294,9 @@ TEST_F(Scorebook, CorrectsFiguresAndLeavesTheDismissal)
     out.teamScore = 9;
     out.sixes = 1;
     EXPECT_EQ(batting.getmatchBattingDetail(out.id), out);
+    const QVariantMap line = batting.getBatsmenByInnings(match, home, 1).value(0);
+    EXPECT_EQ(line.value("batsman_in_time"), QVariant(earlier));
+    EXPECT_EQ(line.value("batsman_out_time"), QVariant(later));
 }
 
 TEST(BattingStatus, ReadsAsOnAScorecard)
