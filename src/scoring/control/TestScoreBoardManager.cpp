@@ -13,16 +13,17 @@ TestScoreBoardManager::TestScoreBoardManager()
 
 void TestScoreBoardManager::resetUpcomingBowler()
 {
-    const Transaction next = engine().initialTransaction();
+    const Transaction& next = liveDelivery();
     const int over = Util::getWhole(next.score.overs);
     if (over == 0)
         return;
 
-    const int resting =
-        transManager()
-            .getOverTransactions(next.matchId, next.battingTeam, over - 1, next.innings)
-            .value(0)
-            .bowler.id;
+    const QList<Transaction> previous =
+        transManager().getOverTransactions(next.matchId, next.battingTeam, over - 1, next.innings);
+    if (previous.isEmpty())
+        return;
+
+    const int resting = previous.first().bowler.id;
     ScoreboardModel::getInstance().update([&](ScoreboardState& state) {
         state.currBowlingPlayers = engine().match().fieldingTeam().players;
         state.currBowlingPlayers.removeIf(
