@@ -46,7 +46,7 @@ public:
     void addPlayer(int teamId, const QString& name, const QString& battingStyle,
                    const QString& bowlingStyle, bool isSubstitute) override;
 
-    void enableXML(bool enable) override { _xmlEngine.setEnable(enable); }
+    void enableXML(bool enable) override { _xmlEngine.enable(enable); }
 
 protected:
     explicit ScoringEngine(int matchId);

@@ -24,7 +24,7 @@ void markOverEnd(const Transaction& last, bool isOverEnd)
     amendInnings(last, [=](InningsBook& book) { book.balls().back().isOverEnd = isOverEnd; });
 }
 
-store::MatchPenalty penaltyRow(const Penalty& penalty, const Transaction& ball)
+store::MatchPenalty populateMatchPenalty(const Penalty& penalty, const Transaction& ball)
 {
     return {.matchId = ball.matchId,
             .innings = ball.innings,
@@ -79,7 +79,7 @@ void TransactionManager::createTransaction(Transaction& ball, const Match& match
 
 void TransactionManager::createPenalty(const Transaction& ball, const Match& match)
 {
-    store::MatchPenalty row = penaltyRow(ball.penalty, ball);
+    store::MatchPenalty row = populateMatchPenalty(ball.penalty, ball);
     row.ballId = ball.id;
     row.overNo = match.currentInnings().currentTransaction.score.overs;
     row.lastUpdate = row.penaltyTime;
@@ -88,7 +88,7 @@ void TransactionManager::createPenalty(const Transaction& ball, const Match& mat
 
 void TransactionManager::savePenalty(const Penalty& penalty, const Transaction& ball)
 {
-    store::MatchPenalty row = penaltyRow(penalty, ball);
+    store::MatchPenalty row = populateMatchPenalty(penalty, ball);
     _penalties.saveOrUpdate(row);
 }
 

@@ -18,7 +18,7 @@ public:
     explicit XMLEngine(const TransactionManager& transManager);
 
     /// Switches processXML() on or off.
-    void setEnable(bool enable) { _enable = enable; }
+    void enable(bool on) { _enable = on; }
 
     /// Sends the equation card, the fall of wickets, the batting card and the bowling card of the
     /// ball's innings. None of them tells of the other arguments.
