@@ -4,9 +4,9 @@
 
 namespace ui {
 
-void ActionCard::request(const QString& mode, const QVariant& data, bool bubbles)
+bool ActionCard::request(const QString& mode, const QVariant& data, bool bubbles)
 {
-    guarded([&] {
+    return guarded([&] {
         platform::dispatchEvent(
             this, ScoreWidgetEvent(ScoreWidgetEvent::EVENT_SCORE_CARD_EVENT, mode, data, bubbles));
     });

@@ -14,8 +14,9 @@ public:
     using Skinnable::Skinnable;
 
 protected:
-    /// Sends a ScoreWidgetEvent from the card.
-    void request(const QString& mode, const QVariant& data = QString(), bool bubbles = false);
+    /// Sends a ScoreWidgetEvent from the card. Answers whether the holder's handling ran to its
+    /// end.
+    bool request(const QString& mode, const QVariant& data = QString(), bool bubbles = false);
 };
 
 } // namespace ui

@@ -55,10 +55,10 @@ void CurrentBatsmanCard::openTimeCall(bool striker, QQuickItem* anchor)
     }
 }
 
-void CurrentBatsmanCard::timeSelectHandler(const QDateTime& date)
+bool CurrentBatsmanCard::timeSelectHandler(const QDateTime& date)
 {
-    request(ScoreWidgetEvent::EDIT_PLAYER_TIME,
-            QVariant::fromValue(PlayerTime{date, _selectedPlayer}), true);
+    return request(ScoreWidgetEvent::EDIT_PLAYER_TIME,
+                   QVariant::fromValue(PlayerTime{date, _selectedPlayer}), true);
 }
 
 CurrentBatsmanCard::Batsman& CurrentBatsmanCard::batsman(const QString& player)
@@ -69,8 +69,9 @@ CurrentBatsmanCard::Batsman& CurrentBatsmanCard::batsman(const QString& player)
 void CurrentBatsmanCard::confirmTime()
 {
     const QDateTime date = _timeCall->selectedDate();
-    timeSelectHandler(date);
-    batsman(_selectedPlayer).inTime = date;
+    // The card shows only a time that the holder has taken.
+    if (timeSelectHandler(date))
+        batsman(_selectedPlayer).inTime = date;
 }
 
 } // namespace ui

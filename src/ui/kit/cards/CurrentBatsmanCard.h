@@ -32,7 +32,8 @@ public:
 
     /// Opens the callout on that batsman's time of arrival, unless his place is empty.
     Q_INVOKABLE void openTimeCall(bool striker, QQuickItem* anchor);
-    void timeSelectHandler(const QDateTime& date);
+    /// Hands the time to the holder, and answers whether it took it.
+    bool timeSelectHandler(const QDateTime& date);
 
 signals:
     void strikerChanged();

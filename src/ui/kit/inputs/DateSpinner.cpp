@@ -23,9 +23,9 @@ QDateTime spunBy(const QDateTime& moment, DateSpinner::Field field, int steps)
     case DateSpinner::Year:
         return moment.addYears(qBound(1900, date.year() + steps, 2999) - date.year());
     case DateSpinner::Hour:
-        return {date, QTime(turned(time.hour(), steps, 24), time.minute())};
+        return {date, QTime(turned(time.hour(), steps, 24), time.minute(), time.second())};
     case DateSpinner::Minute:
-        return {date, QTime(time.hour(), turned(time.minute(), steps, 60))};
+        return {date, QTime(time.hour(), turned(time.minute(), steps, 60), time.second())};
     }
     return moment;
 }
