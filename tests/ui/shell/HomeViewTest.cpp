@@ -66,6 +66,26 @@ TEST_F(HomeViewTest, OpenAndReportWaitForAMatchToBePicked)
     EXPECT_TRUE(active<HomeView>());
 }
 
+TEST_F(HomeViewTest, OpensAtTheLatestMatchForTheFingerAndTheKeys)
+{
+    int last = 0;
+    for (int day = 0; day < 30; ++day)
+        last = storeMatch(QString::number(day), june.addDays(day));
+    restart();
+
+    QQuickItem& list = scorer->find("recentMatches");
+    QQuickItem* lastRow = nullptr;
+    QMetaObject::invokeMethod(&list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, lastRow),
+                              Q_ARG(int, 29));
+    ASSERT_NE(lastRow, nullptr);
+    EXPECT_LE(lastRow->mapToItem(&list, {0, lastRow->height()}).y(), list.height());
+
+    list.forceActiveFocus(Qt::TabFocusReason);
+    scorer->press(Qt::Key_Return);
+    scorer->tap("Report");
+    EXPECT_EQ(scoring::liveState().matchFixture.id, last);
+}
+
 TEST_F(HomeViewTest, AMatchThatNeverReachedTheTossGivesANotice)
 {
     storeMatch("Hill End", june);

@@ -55,6 +55,15 @@ Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.preferredHeight: cellHeight
+                // The latest match, the one most likely to be opened, is the last. It is in sight,
+                // and the arrow keys start from it, whenever the rows or the room for them change.
+                function showLatest() {
+                    currentIndex = count - 1
+                    positionViewAtEnd()
+                }
+
+                onCountChanged: showLatest()
+                onHeightChanged: showLatest()
             }
 
             Item {
