@@ -19,9 +19,12 @@ TextInputNelo {
     Layout.topMargin: 20
     Keys.onDownPressed: frame.pickList.forceActiveFocus(Qt.TabFocusReason)
     onTextChanged: frame.form.fieldChanged(objectName)
+    // A long name scrolled to its end while it was typed or picked shows its start again.
     onActiveFocusChanged: {
         if (activeFocus)
             frame.form.fieldFocused(objectName)
+        else
+            ensureVisible(0)
     }
     onAccepted: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
 
