@@ -3,6 +3,9 @@
 #include "store/match/MatchBatting.h"
 #include "ui/scoring/ScoreMasterView.h"
 
+#include <algorithm>
+#include <cmath>
+
 using replay::End;
 using support::nextBall;
 using testing::ElementsAre;
@@ -222,6 +225,32 @@ TEST_F(FieldViewTest, NamesShowAsTypedAndNoControlIsCrowdedOut)
             EXPECT_TRUE(std::ranges::none_of(taken, std::bind_front(&QRectF::intersects, area)));
             taken.append(area);
         }
+    }
+}
+
+TEST_F(FieldViewTest, APenaltyWaitingForItsBallLeavesTheGroundClear)
+{
+    start();
+    tap({"lblPnt", "ok"});
+    const auto place = [this](const char* name) {
+        const QQuickItem& item = scorer->find(name);
+        return item.mapRectToScene({QPointF(), item.size()});
+    };
+    for (const QSize size : {QSize(1024, 768), QSize(1280, 800), QSize(1920, 1200)}) {
+        SCOPED_TRACE(size.width());
+        scorer->resize(size);
+        scorer->settle();
+        const QRectF ground = place("drawCanvas");
+        const QRectF button = place("dropPenalty");
+        // The point of the button nearest the middle of the oval lies outside the oval.
+        const QPointF middle = ground.center();
+        const QPointF nearest(std::clamp(middle.x(), button.left(), button.right()),
+                              std::clamp(middle.y(), button.top(), button.bottom()));
+        EXPECT_GE(std::hypot(2 * (nearest.x() - middle.x()) / ground.width(),
+                             2 * (nearest.y() - middle.y()) / ground.height()),
+                  1);
+        EXPECT_GE(std::min(button.width(), button.height()), 48);
+        EXPECT_FALSE(button.intersects(place("quickHelpCard")));
     }
 }
 

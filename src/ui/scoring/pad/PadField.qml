@@ -3,20 +3,26 @@ import Tallyo.Kit
 import Tallyo.Scoring
 
 // The field, as large as fits, with the line of the shot and what else goes with the next ball.
+// That is shown in the corners of the field's area, and the oval keeps clear of them.
 Item {
     id: field
 
     required property PitchControl host
+    readonly property real zoom: Math.max(1, Math.min(width / 384, height / 436))
+    readonly property size half: Qt.size(ovalfield.units.width / 2, ovalfield.units.height / 2)
+    // The largest oval that leaves a corner of this size outside it, with a little air.
+    readonly property real cornerFit: Math.hypot((width / 2 - dropPenalty.width - 4) / half.width,
+                                                 (height / 2 - dropPenalty.height - 4) / half.height)
     readonly property real unit: Math.min(width / ovalfield.units.width,
-                                          height / ovalfield.units.height)
+                                          height / ovalfield.units.height, cornerFit)
 
     FieldPicture {
         id: ovalfield
 
         objectName: "ovalfield"
         anchors.centerIn: parent
-        width: Math.round(units.width * field.unit)
-        height: Math.round(units.height * field.unit)
+        width: Math.floor(units.width * field.unit)
+        height: Math.floor(units.height * field.unit)
     }
 
     MouseArea {
@@ -78,12 +84,17 @@ Item {
         }
     }
 
-    AlertButton {
+    ActionButton {
+        id: dropPenalty
+
         objectName: "dropPenalty"
         anchors.bottom: parent.bottom
+        width: Math.round(84 * field.zoom)
+        height: Math.round(Theme.touchSize * field.zoom)
         visible: field.host.shown.penaltyRuns > 0
         text: "Penalty +" + field.host.shown.penaltyRuns
         iconImage: "close"
+        font.pixelSize: Math.round(13 * field.zoom)
         Accessible.name: "Take the penalty off this ball"
         onClicked: field.host.dropPenalty()
     }
