@@ -20,7 +20,7 @@ ButtonFace {
             id: iconDisplay
 
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 22
+            width: Math.round(Math.max(22, 1.5 * skin.host.font.pixelSize))
             height: width
             visible: name !== ""
             color: skin.iconColor
@@ -28,7 +28,7 @@ ButtonFace {
 
         Label {
             width: skin.width
-            height: 18
+            height: Math.max(18, Math.ceil(1.3 * skin.host.font.pixelSize))
             leftPadding: 3
             rightPadding: 3
             horizontalAlignment: Text.AlignHCenter

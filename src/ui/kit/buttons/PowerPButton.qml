@@ -14,5 +14,6 @@ PushButton {
     Accessible.name: "Power play " + text
     background: PowerPButtonSkin {
         text: control.text
+        pixelSize: control.font.pixelSize
     }
 }

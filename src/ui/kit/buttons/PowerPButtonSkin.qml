@@ -3,6 +3,7 @@ import Tallyo.Kit
 
 Rectangle {
     property alias text: labelDisplay.text
+    property alias pixelSize: labelDisplay.font.pixelSize
 
     implicitWidth: row.implicitWidth + 2 * Theme.gap
     radius: height / 2
@@ -16,8 +17,8 @@ Rectangle {
 
         Icon {
             anchors.verticalCenter: parent.verticalCenter
-            width: 16
-            height: 16
+            width: labelDisplay.font.pixelSize
+            height: width
             name: "star"
             filled: true
             color: Theme.ink

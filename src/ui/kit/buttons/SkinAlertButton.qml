@@ -7,7 +7,8 @@ ButtonFace {
     property string iconImage
     property bool primary: false
     property color ink: primary ? Theme.lightInk : Theme.ink
-    readonly property real iconRoom: iconImage === "" ? 0 : 24
+    readonly property int iconSize: Math.max(20, Math.round(1.1 * host.font.pixelSize))
+    readonly property real iconRoom: iconImage === "" ? 0 : iconSize + 4
 
     implicitWidth: iconRoom + labelDisplay.implicitWidth + 2 * host.horizontalPadding
     fill: primary ? Theme.green : Theme.card
@@ -17,8 +18,8 @@ ButtonFace {
     Icon {
         x: labelDisplay.x - skin.iconRoom
         anchors.verticalCenter: parent.verticalCenter
-        width: 20
-        height: 20
+        width: skin.iconSize
+        height: width
         visible: name !== ""
         name: skin.iconImage
         color: skin.ink

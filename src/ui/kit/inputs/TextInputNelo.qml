@@ -10,6 +10,7 @@ T.TextField {
     property color borderColor: Theme.outline
     property real borderAlpha: 1
     property int maxDigits: 0
+    property int placeholderSize: Theme.bodyText
 
     implicitWidth: 240
     implicitHeight: Theme.touchSize
@@ -47,6 +48,7 @@ T.TextField {
         visible: control.length === 0 && control.preeditText === ""
         text: control.placeholderText
         color: Theme.quietInk
+        font.pixelSize: control.placeholderSize
         Accessible.ignored: true
     }
 }

@@ -114,6 +114,8 @@ Item {
             objectName: "powerPlay"
             anchors.right: thisOver.right
             y: endCard.y - topInset
+            height: Math.round(32 * skin.zoom) + topInset + bottomInset
+            font.pixelSize: Math.round(Theme.bodyText * skin.zoom)
             visible: skin.host.ppVO.isVisisble
             text: skin.host.ppVO.ppcounter
         }

@@ -67,8 +67,8 @@ Item {
 
     Rectangle {
         objectName: "freeHit"
-        width: freeHitLabel.implicitWidth + 3 * Theme.step
-        height: 32
+        width: freeHitLabel.implicitWidth + Math.round(3 * Theme.step * field.zoom)
+        height: Math.round(32 * field.zoom)
         radius: height / 2
         visible: field.host.shown.freeHit
         color: Theme.red
@@ -79,7 +79,7 @@ Item {
             anchors.centerIn: parent
             text: "Free hit"
             color: Theme.lightInk
-            font.pixelSize: Theme.smallText
+            font.pixelSize: Math.round(Theme.smallText * field.zoom)
             font.weight: Font.Bold
         }
     }

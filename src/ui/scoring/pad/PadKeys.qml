@@ -105,6 +105,7 @@ Item {
             leftPadding: 0
             horizontalAlignment: TextInput.AlignHCenter
             placeholderText: "Other runs"
+            placeholderSize: Math.round(Theme.bodyText * keys.zoom)
             maxDigits: 2
             font.pixelSize: Math.round(Theme.figureText * keys.zoom)
             font.weight: Font.Bold
