@@ -8,6 +8,7 @@ SkinAlertButton {
     implicitWidth: 112
     implicitHeight: 64
     radius: primary ? Theme.radius : height / 2
+    shrinks: true
     iconImage: selected ? "check" : ""
     fill: selected ? Theme.gold : primary ? Theme.green : Theme.card
     pressedFill: Theme.red

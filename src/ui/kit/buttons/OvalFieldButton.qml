@@ -9,10 +9,7 @@ PushButton {
     property bool primary: false
     property bool danger: false
     property real zoom: 1
-    readonly property int textSize: primary ? Theme.figureText
-                                  : !selected ? Theme.largeText
-                                  : width < 112 ? Theme.smallText
-                                  : Theme.bodyText
+    readonly property int textSize: primary ? Theme.figureText : Theme.largeText
 
     font.family: primary ? Theme.figureFamily : Theme.family
     font.pixelSize: Math.round(textSize * zoom)

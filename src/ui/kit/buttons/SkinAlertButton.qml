@@ -9,6 +9,8 @@ ButtonFace {
     property color ink: primary ? Theme.lightInk : Theme.ink
     readonly property int iconSize: Math.max(20, Math.round(1.1 * host.font.pixelSize))
     readonly property real iconRoom: iconImage === "" ? 0 : iconSize + 4
+    // A caption that shrinks to fit is cut short only below the size of a caption.
+    property bool shrinks: false
 
     implicitWidth: iconRoom + labelDisplay.implicitWidth + 2 * host.horizontalPadding
     fill: primary ? Theme.green : Theme.card
@@ -33,6 +35,8 @@ ButtonFace {
         height: skin.height
         text: skin.host.text
         font: skin.host.font
+        fontSizeMode: skin.shrinks ? Text.HorizontalFit : Text.FixedSize
+        minimumPixelSize: Theme.captionText
         color: skin.ink
     }
 }
