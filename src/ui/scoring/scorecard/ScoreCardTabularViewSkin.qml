@@ -11,9 +11,11 @@ ScorePage {
 
     // Where there is room, the bowlers stand beside the batsmen.
     readonly property bool sideBySide: width >= 1500
-    readonly property real bowlingWidth: sideBySide ? Math.round(0.38 * sheet.width) : sheet.width
-    readonly property real battingWidth: sideBySide ? sheet.width - bowlingWidth - panels.spacing
-                                                    : sheet.width
+    // The sheet reaches into the page's margin, where its scroll mark runs beside the cards.
+    readonly property int markRoom: 12
+    readonly property real room: sheet.width - markRoom
+    readonly property real bowlingWidth: sideBySide ? Math.round(0.38 * room) : room
+    readonly property real battingWidth: sideBySide ? room - bowlingWidth - panels.spacing : room
 
     bannerSize: host.bannerSize
     onBack: host.showField()
@@ -34,6 +36,7 @@ ScorePage {
         Accessible.name: "Scorecard"
         Layout.fillWidth: true
         Layout.fillHeight: true
+        Layout.rightMargin: -skin.markRoom
         T.ScrollIndicator.vertical: ScrollMark {}
 
         Grid {
