@@ -177,6 +177,24 @@ TEST_F(BallByBall, MinutesLoseOnlyTheStoppageThatOverlapsTheStay)
     EXPECT_EQ(liveState().matchInterruptions.size(), 2);
 }
 
+TEST_F(BallByBall, AnInterruptionWithoutAStoredIdIsANewOne)
+{
+    play("0");
+    const auto save = [this](int id) {
+        model.update([id](ScoreboardState& state) {
+            state.objMatchInterruption = {.id = id, .reason = QString::number(id)};
+        });
+        hands.send(Command::MODE_EDIT_MATCHINTERRUPTIONS);
+    };
+    save(0);
+    save(-1);
+    EXPECT_EQ(column("reason_for_interruption FROM matchinterruptions"), "0 -1");
+
+    save(1);
+    expectRefusal("not stored", [&] { save(7); });
+    EXPECT_EQ(column("reason_for_interruption FROM matchinterruptions"), "1 -1");
+}
+
 TEST_F(BallByBall, AMultiDayRowCarriesTheMinutesOfTheBallBefore)
 {
     start(multiDay);

@@ -212,11 +212,14 @@ EditTransactionResult TransactionManager::editTransaction(const Transaction& edi
 MatchInterruption& TransactionManager::saveMatchInterruption(MatchInterruption& interruption,
                                                              const Transaction& ball)
 {
-    // One that is being corrected keeps the players who were kept waiting by it.
-    store::MatchInterruption row = _interruptions.getMatchInterruption(interruption.id)
-                                       .value_or(getMatchInterruptionObj(ball));
-    require(row.id == interruption.id && row.matchId == ball.matchId,
-            "That interruption is not stored.");
+    // An id of 0 or less is a new one, as everywhere in the store. One that is being corrected
+    // keeps the players who were kept waiting by it.
+    store::MatchInterruption row = getMatchInterruptionObj(ball);
+    if (interruption.id > 0) {
+        const auto stored = _interruptions.getMatchInterruption(interruption.id);
+        require(stored && stored->matchId == ball.matchId, "That interruption is not stored.");
+        row = *stored;
+    }
     row.ballID = interruption.lastBallNo;
     row.reasonForInterruption = interruption.reason;
     row.startTime = interruption.start;
