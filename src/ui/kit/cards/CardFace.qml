@@ -9,7 +9,7 @@ Rectangle {
     property alias title: titleField.text
     property real fitHeight: 92
     property real titleHeight: px(40)
-    readonly property real zoom: Math.max(1, Math.min(width / implicitWidth, height / fitHeight))
+    readonly property real zoom: Theme.zoom(width, height, implicitWidth, fitHeight)
     readonly property real padding: width < 320 ? 12 : px(Theme.gap)
 
     function px(size: real): int {

@@ -38,4 +38,10 @@ QtObject {
     readonly property int largeText: 18
     readonly property int headingText: 24
     readonly property int figureText: 36
+
+    // How much a part laid out for the design size grows in the room it is given. It never
+    // shrinks: below the design size the layouts fit themselves instead.
+    function zoom(width: real, height: real, designWidth: real, designHeight: real): real {
+        return Math.max(1, Math.min(width / designWidth, height / designHeight))
+    }
 }

@@ -9,7 +9,7 @@ Item {
     id: skin
 
     required property ScorePitchView host
-    readonly property real zoom: Math.max(1, Math.min(width / 1192, height / 748))
+    readonly property real zoom: Theme.zoom(width, height, 1192, 748)
     readonly property int gutter: width < 1100 ? 12 : Math.round(Theme.gap * zoom)
     readonly property int spacing: Math.round(10 * zoom)
     readonly property int columnWidth: Math.max(300, (width - 2 * Theme.gap - 2 * gutter) * 0.33)

@@ -8,7 +8,7 @@ Item {
     id: field
 
     required property PitchControl host
-    readonly property real zoom: Math.max(1, Math.min(width / 384, height / 436))
+    readonly property real zoom: Theme.zoom(width, height, 384, 436)
     readonly property size half: Qt.size(ovalfield.units.width / 2, ovalfield.units.height / 2)
     // The largest oval that leaves a corner of this size outside it, with a little air.
     readonly property real cornerFit: Math.hypot((width / 2 - dropPenalty.width - 4) / half.width,

@@ -8,7 +8,7 @@ Item {
     id: keys
 
     required property PitchControl host
-    readonly property real zoom: Math.max(1, Math.min(width / 372, height / 450))
+    readonly property real zoom: Theme.zoom(width, height, 372, 450)
     readonly property int spacing: width < 320 ? 6 : Math.round(10 * zoom)
     readonly property int keyWidth: (width - 2 * spacing) / 3
     readonly property int toggleHeight: height * 0.15

@@ -57,7 +57,6 @@ Item {
                 // It takes the room that the layout gives it. Were it as tall as all its rows until
                 // then, placing it at its end would make every one of them.
                 implicitHeight: cellHeight
-                Layout.preferredHeight: cellHeight
                 // The latest match, the one most likely to be opened, is the last. It is in sight,
                 // and the arrow keys start from it, whenever the rows or the room for them change.
                 function showLatest() {
