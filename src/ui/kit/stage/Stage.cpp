@@ -17,12 +17,6 @@ constexpr int animationMilliseconds = 120;
 
 Stage* currentStage = nullptr;
 
-void loadFonts()
-{
-    for (const QFileInfo& font : QDir(u":/fonts"_s).entryInfoList())
-        QFontDatabase::addApplicationFont(font.filePath());
-}
-
 bool holds(const Popup& popup, const QQuickItem* item)
 {
     return item == &popup || popup.isAncestorOf(item);
@@ -35,8 +29,7 @@ Stage::Stage()
     Q_ASSERT(!currentStage);
     currentStage = this;
 
-    static std::once_flag fontsLoaded;
-    std::call_once(fontsLoaded, loadFonts);
+    loadFonts();
     _engine.addImportPath(u"qrc:/qml"_s);
 
     connect(this, &QWindow::widthChanged, this, &Stage::fitContent);
@@ -49,6 +42,15 @@ Stage::~Stage()
         _content->releaseSkin();
     _content.reset();
     currentStage = nullptr;
+}
+
+void Stage::loadFonts()
+{
+    static std::once_flag loaded;
+    std::call_once(loaded, [] {
+        for (const QFileInfo& font : QDir(u":/fonts"_s).entryInfoList())
+            QFontDatabase::addApplicationFont(font.filePath());
+    });
 }
 
 Stage& Stage::current()

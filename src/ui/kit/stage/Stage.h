@@ -28,6 +28,10 @@ public:
 
     [[nodiscard]] static Stage& current();
 
+    /// Adds the typeface that all text is set in, once. A window that is open when fonts are added
+    /// sets all its text again before its next frame, so call this before the first is made.
+    static void loadFonts();
+
     [[nodiscard]] QQmlEngine& engine() { return _engine; }
 
     /// The control that fills the window, whatever its scale. Dialogs open over it.

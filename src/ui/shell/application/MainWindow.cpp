@@ -23,6 +23,7 @@ MainWindow::MainWindow(const store::InitDatabase& database)
 
 std::unique_ptr<MainWindow> MainWindow::launch(const store::InitDatabase& database)
 {
+    loadFonts();
     OrbelsSplash splash;
     splash.present();
 
