@@ -1,6 +1,7 @@
 #include "driver/Scene.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace driver::scene {
 namespace {
@@ -33,7 +34,15 @@ void visit(QQuickItem& item, const std::function<void(QQuickItem&)>& action)
     if (!item.isVisible())
         return;
     action(item);
-    for (QQuickItem* child : item.childItems())
+    QList<QQuickItem*> children = item.childItems();
+    // A view makes its rows as they come into sight, so they stand among its children in the order
+    // in which they were made rather than the one in which they are shown.
+    if (const QQuickItem* view = item.parentItem(); view && view->inherits("QQuickItemView")) {
+        std::ranges::stable_sort(children, [](const QQuickItem* one, const QQuickItem* other) {
+            return std::pair(one->y(), one->x()) < std::pair(other->y(), other->x());
+        });
+    }
+    for (QQuickItem* child : std::as_const(children))
         visit(*child, action);
 }
 

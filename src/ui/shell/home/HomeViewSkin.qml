@@ -56,10 +56,13 @@ Item {
                 Layout.fillHeight: true
                 // It takes the room that the layout gives it. Were it as tall as all its rows until
                 // then, placing it at its end would make every one of them.
-                implicitHeight: cellHeight
+                implicitHeight: 0
                 // The latest match, the one most likely to be opened, is the last. It is in sight,
                 // and the arrow keys start from it, whenever the rows or the room for them change.
+                // Until the layout has given it room, the rows made there would be thrown away.
                 function showLatest() {
+                    if (height <= 0)
+                        return
                     currentIndex = count - 1
                     positionViewAtEnd()
                 }
