@@ -3,6 +3,7 @@
 #include "store/DatabaseError.h"
 #include "store/DbTransaction.h"
 #include "store/QueryTest.h"
+#include "store/SqlDate.h"
 #include "store/competition/Zone.h"
 #include "store/reference/Extra.h"
 
@@ -47,6 +48,28 @@ TEST_F(DataAccess, StoresDatesInUtcAndReadsNoUpdateAsTheEpoch)
               "2025-12-31 21:34:05.060");
     EXPECT_EQ(dao.getZone(saved(dao, Zone()).id).value().lastUpdate,
               QDateTime::fromSecsSinceEpoch(0));
+}
+
+TEST(StoredMoment, IsReadInTheFormThatIsWrittenAndInShorterOnes)
+{
+    const QDateTime moment({2025, 12, 31}, {21, 34, 5, 60}, Qt::UTC);
+    const struct {
+        const char* stored;
+        QDateTime read;
+    } cases[] = {
+        {"2025-12-31 21:34:05.060", moment},
+        {"2025-12-31 21:34:05", moment.addMSecs(-60)},
+        {"2025-12-31 21:34", moment.addMSecs(-5060)},
+        {"2024-02-29 00:00:00.000", QDateTime({2024, 2, 29}, {}, Qt::UTC)},
+        {"2025-02-29 00:00:00.000", QDateTime()},
+        {"2025-1x-31 21:34:05.060", QDateTime()},
+        {"", QDateTime()},
+    };
+    for (const auto& [stored, read] : cases) {
+        EXPECT_EQ(fromSqlDate(stored), read) << stored;
+        EXPECT_EQ(fromSqlDate(stored).isValid(), read.isValid()) << stored;
+    }
+    EXPECT_EQ(fromSqlDate(toSqlDate(moment.toLocalTime())), moment);
 }
 
 TEST_F(DataAccess, ThrowsForABadStatementAndForAMissingHook)
