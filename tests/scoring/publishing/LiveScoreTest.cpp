@@ -1,14 +1,22 @@
 #include "platform/Clock.h"
+#include "platform/webservice/WebService.h"
 #include "replay/CommandHands.h"
 #include "replay/StoreMatch.h"
 #include "scoring/engine/TestEngine.h"
 #include "scoring/state/PlayerChange.h"
 #include "store/DbTransaction.h"
 #include "support/DatabaseTest.h"
+#include "support/Scorebook.h"
+#include "support/ScriptedServer.h"
 #include "support/SoapServer.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 using delivery::Out;
 using store::MatchFixture;
+using support::ScriptedServer;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -119,6 +127,68 @@ TEST_F(LiveScore, FollowsAnInningsBallByBall)
     EXPECT_THAT(latest["EquationCard"],
                 HasSubstr("<innings>I</innings><Team>Elm</Team><Score>0/0</Score><Overs>0</Overs>"
                           "<RunRate>0</RunRate><Extras>0</Extras>"));
+}
+
+/// What an address answers.
+QByteArray fetched(const QString& address)
+{
+    QNetworkAccessManager network;
+    QNetworkReply* const reply = network.get(QNetworkRequest(QUrl(address)));
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    reply->deleteLater();
+    return reply->readAll();
+}
+
+TEST_F(LiveScore, LeavesTheScoreAsItIsWhateverTheServiceDoes)
+{
+    const auto score = [this](const QString& address) {
+        database.query("UPDATE syncsettings SET sc_url = ?", {address});
+        open(MatchFixture::MATCH_VERSION_SHORT);
+        hands.bowler("Xan");
+        for (const replay::Ball& ball : {replay::Ball{.runs = 4, .shot = "Fours"},
+                                         {.extras = {"WD"}},
+                                         {.out = {{Out::OUT_CAUGHT}}, .fielder = "Zed"},
+                                         {.runs = 1}}) {
+            hands.ball(ball);
+            platform::waitForWebServices();
+        }
+        hands.penalty("Elm");
+        hands.undo();
+        hands.endOver();
+        platform::waitForWebServices();
+        return support::everythingStored() + support::everythingShown();
+    };
+    const QStringList followed = score(server.address());
+    ASSERT_EQ(arrived().size(), 2 + 4 * 8);
+
+    // The real description, but its calls go to a server that misbehaves.
+    ScriptedServer scripted;
+    const QByteArray description =
+        fetched(server.address())
+            .replace(server.address().chopped(5).toUtf8(), scripted.address("/call").toUtf8());
+    const std::pair<const char*, ScriptedServer::Behaviour> answers[] = {
+        {"a fault",
+         ScriptedServer::answer("<e:Envelope xmlns:e='http://schemas.xmlsoap.org/soap/envelope/'>"
+                                "<e:Body><e:Fault><faultcode>e:Server</faultcode>"
+                                "<faultstring>full</faultstring></e:Fault></e:Body></e:Envelope>",
+                                "500 Internal Server Error")},
+        {"rubbish", ScriptedServer::answer("\xff\x01 rubbish")},
+        {"an endless body", ScriptedServer::endlessBody()},
+        {"a closed connection", [](QTcpSocket& socket) { socket.close(); }},
+    };
+    for (const auto& [name, answer] : answers) {
+        SCOPED_TRACE(name);
+        scripted.on("/wsdl", ScriptedServer::answer(description));
+        scripted.on("/call", answer);
+        EXPECT_EQ(score(scripted.address("/wsdl")), followed);
+    }
+    EXPECT_GT(scripted.requests().size(), 4 * 8);
+
+    scripted.on("/wsdl", ScriptedServer::answer("<definitions/>"));
+    EXPECT_EQ(score(scripted.address("/wsdl")), followed) << "a description of nothing";
+    EXPECT_EQ(score("http://127.0.0.1:1/?wsdl"), followed) << "no service at all";
 }
 
 TEST_F(LiveScore, IsSentByEachOperationThatChangesTheScorecard)
