@@ -9,7 +9,8 @@ struct TransactionProcessor {
     /// Expects the delivery's own results to be clear: see Transaction::clearResults().
     static void process(Transaction& ball, const Transaction& previous);
 
-    /// Leaves the runs that were entered in `ball.runs`.
+    /// Leaves `ball.runs` as process() left it: the runs that counted, short runs and runs on a
+    /// dismissal that scores nothing taken off.
     static void undo(Transaction& ball, const Transaction& previous);
 };
 
