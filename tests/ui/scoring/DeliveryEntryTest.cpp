@@ -47,17 +47,24 @@ TEST_F(DeliveryEntryTest, ExtrasExcludeEachOther)
     EXPECT_EQ(thisOver(), "2LbN");
 }
 
-TEST_F(DeliveryEntryTest, TheTogglesShowWhatTheBallCarriesAfterAChangeOfBowler)
+TEST_F(DeliveryEntryTest, TheTogglesShowWhatTheBallCarriesAfterAChangeOfBowlerOrBatsman)
 {
     start();
-    tap({"lblWD", "lblOut", "RUN OUT", "ok", "a2", "ok", "b3", "ok"});
-    EXPECT_THAT(field().litToggles(), ElementsAre("lblWD", "lblOut"));
+    // A change drops the wide and the run out of a2 entered for the ball: the scorer enters the
+    // wide again.
+    const std::pair<std::function<void()>, QString> changes[] = {
+        {[this] { field().nextBowler("b5"); }, "1/0 0 a1* a2 b5"},
+        {[this] { field().changeBatsman(replay::End::NonStriker, "a5"); }, "2/0 0 a1* a5 b5"},
+    };
+    for (const auto& [change, next] : changes) {
+        tap({"lblWD", "lblOut", "RUN OUT", "ok", "a2", "ok", "b3", "ok"});
+        EXPECT_THAT(field().litToggles(), ElementsAre("lblWD", "lblOut"));
 
-    field().nextBowler("b5");
-    EXPECT_THAT(field().litToggles(), IsEmpty());
-    EXPECT_EQ(field().bowler(), "b5");
-    play("WD");
-    EXPECT_EQ(nextBall(), "1/0 0 a1* a2 b5");
+        change();
+        EXPECT_THAT(field().litToggles(), IsEmpty()) << qPrintable(next);
+        play("WD");
+        EXPECT_EQ(nextBall(), next);
+    }
 }
 
 TEST_F(DeliveryEntryTest, OtherRunsTakeTwoDigits)
