@@ -173,6 +173,12 @@ TEST_F(DeliveryEntryTest, WithNoBatsmanLeftOnlyPlayStops)
     EXPECT_EQ(field().overs(), "1");
     field().endInnings();
     EXPECT_EQ(nextBall(), "0/0 0 b1* b2 a3");
+
+    play("W W");
+    EXPECT_EQ(field().batsman(replay::End::Striker), "");
+    field().endMatch("A", "a3");
+    EXPECT_TRUE(scoring::liveState().matchFixture.IsMatchComplete);
+    EXPECT_EQ(scoring::liveState().matchFixture.result, "A WON BY 6 RUNS");
 }
 
 } // namespace
