@@ -4,6 +4,7 @@
 #include "store/competition/Tournament.h"
 #include "store/competition/TournamentCalender.h"
 #include "support/ApplicationTest.h"
+#include "support/Scorebook.h"
 
 using namespace testing;
 
@@ -89,13 +90,23 @@ TEST_F(HomeViewTest, OpensAtTheLatestMatchForTheFingerAndTheKeys)
 TEST_F(HomeViewTest, AMatchThatNeverReachedTheTossGivesANotice)
 {
     storeMatch("Hill End", june);
+    replay::MatchSetup untossed = support::sidesAAndB(support::limitedOvers);
+    untossed.toss.clear();
+    replay::storeMatch(untossed);
     restart();
 
-    scorer->tap(scorer->row("recentMatches", 0));
-    scorer->tap("Open");
-
-    EXPECT_THAT(warnings.take(), ElementsAre(scorer->text("contentLbl")));
-    EXPECT_TRUE(active<HomeView>());
+    const std::pair<QString, const char*> cases[] = {
+        {"Riverside VS Hill End", "before the ground was chosen"},
+        {"A VS B", "before the toss"},
+    };
+    for (const auto& [match, stop] : cases) {
+        scorer->tap(match);
+        scorer->tap("Open");
+        EXPECT_THAT(scorer->text("contentLbl").toStdString(), HasSubstr(stop));
+        EXPECT_THAT(warnings.take(), ElementsAre(scorer->text("contentLbl")));
+        scorer->tap("Ok");
+        EXPECT_TRUE(active<HomeView>());
+    }
 }
 
 } // namespace
