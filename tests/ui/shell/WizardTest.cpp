@@ -447,21 +447,28 @@ TEST_F(WizardTest, ASideNeedsACaptainAKeeperAndTwoPlayers)
         return QVariantList{scorer->find("cplbl").property("styleName"),
                             scorer->find("wcklbl").property("styleName")};
     };
-    scorer->tap("cptnBtn");
-    EXPECT_EQ(styles(), (QVariantList{"redalert", "h4"}));
-    EXPECT_THAT(refusal(), IsEmpty());
-    EXPECT_EQ(styles(), (QVariantList{"redalert", "redalert"}));
+    for (const int step : {2, 3}) {
+        SCOPED_TRACE(step);
+        const qsizetype listed = count("matchplayers");
+        scorer->tap("cptnBtn");
+        EXPECT_EQ(styles(), (QVariantList{"redalert", "h4"}));
+        EXPECT_THAT(refusal(), IsEmpty());
+        EXPECT_EQ(styles(), (QVariantList{"redalert", "redalert"}));
 
-    page.fillSide({.players = {"Ann", "Bea"}, .substitutes = {"Cat"}});
-    EXPECT_EQ(styles(), (QVariantList{"h4", "h4"}));
-    scorer->tap("removeBtn");
-    EXPECT_EQ(scorer->text("cplbl"), "Not Set");
-    EXPECT_EQ(scorer->text("wcklbl"), "Not Set");
+        page.fillSide({.players = {"Ann", "Bea"}, .substitutes = {"Cat"}});
+        EXPECT_EQ(styles(), (QVariantList{"h4", "h4"}));
+        scorer->tap("removeBtn");
+        EXPECT_EQ(scorer->text("cplbl"), "Not Set");
+        EXPECT_EQ(scorer->text("wcklbl"), "Not Set");
 
-    scorer->tap("cptnBtn");
-    scorer->tap("wkprBtn");
-    EXPECT_THAT(refusal(), ElementsAre("A side needs two players who are not substitutes."));
-    EXPECT_EQ(count("matchplayers"), 0);
+        scorer->tap("cptnBtn");
+        scorer->tap("wkprBtn");
+        EXPECT_THAT(refusal(), ElementsAre("A side needs two players who are not substitutes."));
+        EXPECT_EQ(count("matchplayers"), listed);
+
+        page.fillSide({.players = {"Ann", "Bea"}});
+        page.next();
+    }
 }
 
 TEST_F(WizardTest, AFullSquadScrollsAndKeepsItsSubstitutes)
