@@ -163,7 +163,9 @@ TEST_F(LiveScore, LeavesTheScoreAsItIsWhateverTheServiceDoes)
     const QStringList followed = score(server.address());
     ASSERT_EQ(arrived().size(), 2 + 4 * 8);
 
-    // The real description, but its calls go to a server that misbehaves.
+    // The real description, but its calls go to a server that misbehaves. An endless answer is left
+    // to the client's tests, which cut one short: fed from this thread to a queue of calls, it made
+    // this test take minutes.
     ScriptedServer scripted;
     const QByteArray description =
         fetched(server.address())
@@ -175,7 +177,6 @@ TEST_F(LiveScore, LeavesTheScoreAsItIsWhateverTheServiceDoes)
                                 "<faultstring>full</faultstring></e:Fault></e:Body></e:Envelope>",
                                 "500 Internal Server Error")},
         {"rubbish", ScriptedServer::answer("\xff\x01 rubbish")},
-        {"an endless body", ScriptedServer::endlessBody()},
         {"a closed connection", [](QTcpSocket& socket) { socket.close(); }},
     };
     for (const auto& [name, answer] : answers) {
@@ -201,6 +202,18 @@ TEST_F(LiveScore, IsSentByEachOperationThatChangesTheScorecard)
         hands.send(ScoreBoardEvent::MODE_EDIT_MATCHINTERRUPTIONS);
     };
     const auto next = [] { return *liveState().currentTrans; };
+    const auto newcomer = [this] {
+        database.query("INSERT INTO person (display_name) VALUES ('Fay')");
+        return database.query("SELECT max(id) FROM person").first().first().toInt();
+    };
+    const auto removeInterruption = [this] {
+        const QString stored = "SELECT id FROM matchinterruptions WHERE match_id = ?";
+        const QVariantList match{liveState().matchFixture.id};
+        ASSERT_EQ(database.query(stored, match).size(), 1);
+        hands.send(ScoreBoardEvent::MODE_DELETE_MATCHINTERRUPTIONS,
+                   database.query(stored, match).first().first());
+        EXPECT_THAT(database.query(stored, match), IsEmpty());
+    };
     const std::tuple<const char*, bool, std::function<void()>> operations[] = {
         {"undo with no ball", false, [&] { hands.undo(); }},
         {"new bowler", true, [&] { hands.bowler("Xan"); }},
@@ -225,8 +238,16 @@ TEST_F(LiveScore, IsSentByEachOperationThatChangesTheScorecard)
          [&] { change({.eventtype = "EDIT", .playerid = next().bowler.id, .playername = "Yo"}); }},
         {"player added", false,
          [&] { change({.eventtype = "ADD", .teamid = next().battingTeam, .playername = "Eve"}); }},
+        {"player replaced", true,
+         [&] {
+             change({.eventtype = "REPLACE",
+                     .inplayer = newcomer(),
+                     .outplayer = next().nonStriker.id});
+         }},
         {"interruption", false, interrupt},
+        {"interruption deleted", false, removeInterruption},
         {"end of over", true, [&] { hands.endOver(); }},
+        {"add ball to the ended over", true, [&] { hands.addBall(); }},
         {"end of innings", true, [&] { hands.endInnings(); }},
     };
     for (const QString& version :
