@@ -14,6 +14,7 @@ struct Case {
     const char* name;
     const char* wording; ///< how its error begins
     std::function<void(CommandHands&)> command;
+    QString version = limitedOvers;
 };
 
 void PrintTo(const Case& failing, std::ostream* out)
@@ -46,6 +47,9 @@ const Case cases[] = {
      }},
     {"Retire", "", [](CommandHands& hands) { hands.retire({"Retired Hurt"}); }},
     {"PenaltyToTheOtherSide", "", [](CommandHands& hands) { hands.penalty("A"); }},
+    {"PenaltyToTheBattingSide", "", [](CommandHands& hands) { hands.penalty("B"); }},
+    {"EndInnings", "", &CommandHands::endInnings, multiDay},
+    {"FollowOn", "", &CommandHands::followOn, multiDay},
     {"CorrectRuns", notStored,
      [](CommandHands& hands) { hands.correct({.innings = 1, .ball = 1, .runs = 2}); }},
     {"CorrectBowler", notStored,
@@ -79,6 +83,8 @@ class FailedWrite : public MatchTest, public testing::WithParamInterface<Case> {
 protected:
     FailedWrite()
     {
+        if (GetParam().version != limitedOvers)
+            start(GetParam().version);
         model.update([](ScoreboardState& state) { state.objMatchInterruption = {}; });
         play("1 0 C:b1");
         hands.endInnings();
@@ -88,6 +94,14 @@ protected:
         // The over is left closed only for the command that reopens it.
         if (GetParam().name != "AddBall"_L1)
             play("0 0");
+        // The innings that the command opens was opened once before, the other way round, and left
+        // without a ball after a batsman of the side that now fields retired at once. The command
+        // has his row to clear away.
+        if (GetParam().version == multiDay) {
+            GetParam().name == "FollowOn"_L1 ? hands.endInnings() : hands.followOn();
+            hands.retire({"Retired Hurt"});
+            hands.reopen();
+        }
 
         TemporaryDatabase::query("CREATE TEMP TABLE fuse AS SELECT -1 AS writes_left");
         const QString tables = column("name FROM sqlite_master WHERE type = 'table' "
