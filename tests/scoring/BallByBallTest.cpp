@@ -2,6 +2,8 @@
 
 #include "scoring/engine/TransactionFactory.h"
 
+#include <QRegularExpression>
+
 namespace scoring {
 namespace {
 
@@ -58,6 +60,51 @@ TEST_F(BallByBall, AnOverCanBeLengthenedOrCutShort)
     hands.undo();
     EXPECT_EQ(nextBall(), "0/0 1.2 a2* a1 b10");
     EXPECT_THAT(bowlingCard(), ElementsAre("b10 0.2-0-0-0", "b11 1.1-1-0-0"));
+}
+
+TEST_F(BallByBall, LengtheningOrCuttingShortAnOverChangesOnlyItsMarkAndMaiden)
+{
+    // What comes first; the next ball once the over is cut short, and once it is lengthened again.
+    const std::tuple<const char*, const char*, const char*, std::function<void()>> cases[] = {
+        {"a retirement", "0/1 1 a4* a3 b10", "0/1 0.3 a4* a2 b11",
+         [this] {
+             hands.retire({"Retired Hurt", End::NonStriker});
+         }},
+        {"an undo", "0/1 1 a2* a3 b10", "0/1 0.3 a3* a2 b11",
+         [this] {
+             play("4");
+             hands.undo();
+         }},
+        {"a change of batsman", "0/1 1 a2* a7 b10", "0/1 0.3 a7* a2 b11",
+         [this] {
+             hands.batsmen({"a7", "a2"});
+         }},
+    };
+    const auto allButTheMarks = [] {
+        static const QRegularExpression mark(QStringLiteral("(is_over_end|maidens)=\\S* "));
+        QStringList stored = everythingStored();
+        stored.replaceInStrings(mark, {});
+        return stored;
+    };
+    for (const auto& [first, cutShort, lengthened, act] : cases) {
+        for (const bool lengthening : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << (lengthening ? "ADDBALL" : "OVEREND") << " after " << first);
+            start(limitedOvers);
+            play("0 0 W");
+            if (lengthening)
+                hands.endOver();
+            act();
+            const QStringList before = allButTheMarks();
+
+            lengthening ? hands.addBall() : hands.endOver();
+
+            EXPECT_EQ(nextBall(), lengthening ? lengthened : cutShort);
+            EXPECT_THAT(bowlingCard(),
+                        ElementsAre(lengthening ? "b11 0.3-0-0-1" : "b11 0.3-1-0-1"));
+            EXPECT_EQ(allButTheMarks(), before);
+        }
+    }
 }
 
 TEST_F(BallByBall, AnOverstepGivesOneFreeHitInLimitedOversAlone)
