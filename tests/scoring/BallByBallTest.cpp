@@ -166,10 +166,14 @@ TEST_F(BallByBall, LimitedOversGoBackAndForthBetweenTwoInnings)
     hands.endInnings();
     EXPECT_EQ(liveState().matchTarget.target, 99);
     EXPECT_EQ(liveState().batsman.first().name, "b1");
+    EXPECT_EQ(liveState().currBattingPlayers.first().name, "b1");
+    EXPECT_EQ(liveState().currBowlingPlayers.first().name, "a1");
     play("4");
 
     hands.endInnings();
     EXPECT_EQ(nextBall(), "1/0 0.1 a2* a1 b11");
+    EXPECT_EQ(liveState().currBattingPlayers.first().name, "a1");
+    EXPECT_EQ(liveState().currBowlingPlayers.first().name, "b1");
     play("2");
     hands.reopen();
     EXPECT_EQ(nextBall(), "3/0 0.2 a2* a1 b11");
