@@ -213,19 +213,27 @@ TEST_F(BallByBall, MinutesLoseOnlyTheStoppageThatOverlapsTheStay)
         });
         hands.send(Command::MODE_EDIT_MATCHINTERRUPTIONS);
     };
-    play("0");
-    interrupt(-90, 4);
-    interrupt(10, 20);
-    interrupt(15, 25);
-    clock.advance(30 * 60 + 59);
-    play("W");
-    clock.advance(125);
-    play("0");
-    EXPECT_EQ(column("duration FROM matchbattingdetails"), "11 14 2");
+    // A multi-day row has the minutes up to the ball before its own.
+    for (const auto& [version, minutes] :
+         {std::pair{limitedOvers, "11 14 2"}, {multiDay, "0 11 0"}}) {
+        SCOPED_TRACE(qPrintable(version));
+        start(version);
+        play("0");
+        interrupt(-90, 4);
+        interrupt(10, 20);
+        interrupt(15, 25);
+        clock.advance(30 * 60 + 59);
+        play("W");
+        clock.advance(125);
+        play("0");
+        const QString match = QString::number(next().matchId);
+        EXPECT_EQ(column("duration FROM matchbattingdetails WHERE match_id = " + match), minutes);
 
-    hands.send(Command::MODE_DELETE_MATCHINTERRUPTIONS, "1");
-    hands.reopen();
-    EXPECT_EQ(liveState().matchInterruptions.size(), 2);
+        hands.send(Command::MODE_DELETE_MATCHINTERRUPTIONS,
+                   liveState().matchInterruptions.first().id);
+        hands.reopen();
+        EXPECT_EQ(liveState().matchInterruptions.size(), 2);
+    }
 }
 
 TEST_F(BallByBall, AnInterruptionWithoutAStoredIdIsANewOne)
