@@ -5,7 +5,11 @@
 #include "store/reference/Extra.h"
 #include "support/DatabaseTest.h"
 
+#include <QDir>
 #include <QFile>
+#include <QScopeGuard>
+
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -143,6 +147,23 @@ TEST_F(StartUp, NamesAFileThatCannotBeMade)
 {
     path = folder.filePath("missing/tallyo.db");
     EXPECT_THAT(failureOfStart(), AllOf(HasSubstr(path.toStdString()), HasSubstr("folder")));
+
+    // Root may write anywhere, so for a while it has to be somebody else (still in root's group).
+    ASSERT_TRUE(QDir(folder.path()).mkdir("shut"));
+    QFile around(folder.path());
+    ASSERT_TRUE(around.setPermissions(around.permissions() | QFile::ExeGroup));
+    QFile shut(folder.filePath("shut"));
+    ASSERT_TRUE(shut.setPermissions(QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                    QFile::ExeGroup));
+    path = folder.filePath("shut/tallyo.db");
+    constexpr uid_t nobody = 65534;
+    const bool isRoot = geteuid() == 0;
+    ASSERT_TRUE(!isRoot || setresuid(nobody, nobody, 0) == 0);
+    {
+        const auto beRootAgain = qScopeGuard([=] { EXPECT_TRUE(!isRoot || !setresuid(0, 0, 0)); });
+        EXPECT_THAT(failureOfStart(), AllOf(HasSubstr(path.toStdString()), HasSubstr("folder")));
+    }
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 TEST_F(StartUp, CanMoveOnToAnotherFile)
