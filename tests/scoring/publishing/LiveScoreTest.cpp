@@ -14,6 +14,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
+#include <optional>
+
 using delivery::Out;
 using store::MatchFixture;
 using support::ScriptedServer;
@@ -34,7 +36,8 @@ protected:
         database.query("INSERT INTO syncsettings (sc_url) VALUES (?)", {server.address()});
     }
 
-    void open(const QString& version, const QString& serverId = "M-1")
+    /// Sets a match up and opens it, mapped to that identifier on the server, or to none.
+    void open(const QString& version, const std::optional<QString>& serverId = "M-1")
     {
         const MatchFixture fixture =
             replay::storeMatch({.version = version,
@@ -43,8 +46,10 @@ protected:
                                            {"Elm", {"Xan", "Yul", "Zed"}}}},
                                 .toss = "Elm",
                                 .decision = "Field"});
-        database.query("INSERT INTO zor (zorid, scorerid, idtype) VALUES (?, ?, 'MATCH')",
-                       {serverId, fixture.id});
+        if (serverId) {
+            database.query("INSERT INTO zor (zorid, scorerid, idtype) VALUES (?, ?, 'MATCH')",
+                           {*serverId, fixture.id});
+        }
         hands.open(fixture.id, version);
     }
 
@@ -126,7 +131,8 @@ TEST_F(LiveScore, FollowsAnInningsBallByBall)
     EXPECT_EQ(arrived(), scoreDocuments);
     EXPECT_THAT(latest["EquationCard"],
                 HasSubstr("<innings>I</innings><Team>Elm</Team><Score>0/0</Score><Overs>0</Overs>"
-                          "<RunRate>0</RunRate><Extras>0</Extras>"));
+                          "<RunRate>0</RunRate><Extras>0</Extras>"
+                          "<ExtrasBreakUp>(LB=0,B=0,WD=0,NB=0,PEN=0)</ExtrasBreakUp>"));
 }
 
 /// What an address answers.
@@ -303,9 +309,12 @@ TEST_F(LiveScore, CanBeSwitchedOffAndOnAgain)
 
 TEST_F(LiveScore, NeedsAServerIdentifierAndAnAddress)
 {
-    open(MatchFixture::MATCH_VERSION_SHORT, "");
-    hands.ball({});
-    EXPECT_THAT(arrived(), IsEmpty());
+    for (const std::optional<QString>& none :
+         {std::optional<QString>(""), std::optional<QString>()}) {
+        open(MatchFixture::MATCH_VERSION_SHORT, none);
+        hands.ball({});
+        EXPECT_THAT(arrived(), IsEmpty()) << (none ? "an empty identifier" : "no mapping");
+    }
 
     open(MatchFixture::MATCH_VERSION_SHORT);
     EXPECT_EQ(arrived(), startDocuments);
