@@ -14,6 +14,7 @@ namespace scoring {
 /// Carries out the scoring commands on the open match, as far as they are the same in both variants
 /// of the game. Each takes its input from the live scoring state, has the engine do the work, and
 /// puts the results back; one that fails leaves the file, the engine and that state as they were.
+/// A base class with the shared work in it, not an interface, for all its name.
 class IScoreBoardManager {
 public:
     virtual ~IScoreBoardManager() = default;

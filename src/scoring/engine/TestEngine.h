@@ -5,6 +5,7 @@
 namespace scoring {
 
 /// The engine of a multi-day match: any number of innings, and the follow-on.
+/// "Test" is the game's multi-day form here, not a test double: every `Test...` class is one.
 class TestEngine : public ScoringEngine {
 public:
     explicit TestEngine(int matchId) : ScoringEngine(matchId) {}

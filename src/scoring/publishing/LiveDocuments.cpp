@@ -164,6 +164,7 @@ Document bowlingCard(const QString& serverId, const delivery::Transaction& ball,
 {
     Writer card(u"bowlingscorecard"_s);
     card.add(u"matchid"_s, serverId);
+    // Two elements of one name, the batting side first: that is the document the service takes.
     card.add(u"teamname"_s, ball.battingTeamName);
     card.add(u"teamname"_s, ball.fieldingTeamName);
     card.open(u"players"_s);
@@ -171,7 +172,7 @@ Document bowlingCard(const QString& serverId, const delivery::Transaction& ball,
         card.open(u"player"_s);
         card.add(u"name"_s, bowler.bowlerName);
         card.add(u"overs"_s, bowler.oversBowled);
-        card.add(u"madien"_s, bowler.maidens);
+        card.add(u"madien"_s, bowler.maidens); // spelt as the service reads it
         card.add(u"runs"_s, bowler.runsConceded);
         card.add(u"wickets"_s, bowler.wickets);
         card.add(u"econ"_s, bowler.economyRate);
