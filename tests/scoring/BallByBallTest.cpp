@@ -1,5 +1,6 @@
 #include "scoring/MatchTest.h"
 
+#include "replay/StoreMatch.h"
 #include "scoring/engine/TransactionFactory.h"
 
 #include <QRegularExpression>
@@ -311,6 +312,37 @@ TEST_F(BallByBall, AMatchThatCannotBeOpenedLeavesNoOtherOpen)
     model.update([&open](ScoreboardState& state) { state = open; });
     play("4");
     EXPECT_EQ(column("count(*) FROM ballbyballdetail"), "0");
+}
+
+TEST_F(BallByBall, TheListOfMatchesSaysWhichSetUpsLackWhatOpeningNeeds)
+{
+    replay::MatchSetup untossed = sidesAAndB(limitedOvers);
+    untossed.toss.clear();
+    replay::MatchSetup oneOnASide = sidesAAndB(limitedOvers);
+    oneOnASide.teams[1].players = QStringList{"b1"};
+    // What is stored, what is changed in it then, and why the match cannot be opened.
+    const std::tuple<replay::MatchSetup, QString, const char*> cases[] = {
+        {sidesAAndB(limitedOvers), "", nullptr},
+        {sidesAAndB(limitedOvers), "ground_id = 0", "before the ground"},
+        {untossed, "", "before the toss"},
+        {sidesAAndB(limitedOvers), "toss_won_by = 999", "before the toss"},
+        {oneOnASide, "", "fewer than two"},
+    };
+    for (const auto& [setup, change, refusal] : cases) {
+        SCOPED_TRACE(refusal ? refusal : "set up");
+        const int id = replay::storeMatch(setup).id;
+        if (!change.isEmpty())
+            TemporaryDatabase::query("UPDATE matchfixtures SET " + change + " WHERE id = ?", {id});
+
+        const auto listed = store::MatchFixtureManager().getResentMatchFixtures();
+        const auto line = std::ranges::find(listed, id, &store::RecentMatch::id);
+        ASSERT_NE(line, listed.end());
+        EXPECT_EQ(line->isSetUp, refusal == nullptr);
+        if (refusal)
+            expectRefusal(refusal, [this, id] { hands.open(id, limitedOvers); });
+        else
+            EXPECT_NO_THROW(hands.open(id, limitedOvers));
+    }
 }
 
 TEST_F(BallByBall, ObserversHearOfEachCommandOnceAndOnlyOfTheirField)

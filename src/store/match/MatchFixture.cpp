@@ -1,6 +1,7 @@
 #include "store/match/MatchFixture.h"
 
 #include "store/SqlDate.h"
+#include "store/people/SquadSql.h"
 
 namespace store {
 
@@ -75,6 +76,7 @@ const Table<RecentMatch> recentMatches{fixtures.name(),
                                            {"start_date", &RecentMatch::start_date},
                                            {"end_date", &RecentMatch::end_date},
                                            {"version_name", &RecentMatch::version_name},
+                                           {"is_set_up", &RecentMatch::isSetUp},
                                        }};
 
 const QString fromFixtures =
@@ -85,6 +87,21 @@ const QString joinGround = u"JOIN groundmaster ground ON ground.id = fixture.gro
 const QString selectFixtures =
     u"SELECT fixture.*, tournament.name AS tournament_name, ground.name AS ground_name "_s +
     fromFixtures + joinGround;
+
+/// Whether a side has a second player in its list, counted as opening the match counts them.
+QString listsTwo(const QString& side)
+{
+    return u"EXISTS (SELECT 1 "_s + squad::FROM_PLAYERS +
+           u"WHERE player.match_id = fixture.id AND player.team_tour_id = fixture.%1 "
+           "LIMIT 1 OFFSET 1)"_s.arg(side);
+}
+
+/// All that a match needs before it can be scored. A set-up stores these in its later steps.
+const QString isSetUp =
+    u"(ground.id IS NOT NULL AND fixture.toss_won_by <> 0 "
+    "AND fixture.toss_won_by IN (fixture.team_tour1_id, fixture.team_tour2_id) AND "_s +
+    listsTwo(u"team_tour1_id"_s) + u" AND "_s + listsTwo(u"team_tour2_id"_s) + u")"_s;
+
 const QString ofEdition = u"WHERE tournament_calendar_id = ? "_s;
 const QString earliestFirst = u"ORDER BY fixture.start_date, fixture.id"_s;
 
@@ -153,8 +170,8 @@ QList<RecentMatch> MatchFixtureDao::getResentMatchFixtures() const
     QList<RecentMatch> matches;
     connection().select(
         u"SELECT fixture.id, tournament.name, fixture.start_date, fixture.end_date, "
-        "version_name, team1_name || ' VS ' || team2_name AS sides "_s +
-            fromFixtures + earliestFirst,
+        "version_name, team1_name || ' VS ' || team2_name AS sides, "_s +
+            isSetUp + u" AS is_set_up "_s + fromFixtures + u"LEFT "_s + joinGround + earliestFirst,
         {}, [&matches](const Row& row) { matches.append(recentMatches.read(row)); });
     return matches;
 }

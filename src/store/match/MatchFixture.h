@@ -90,6 +90,9 @@ struct RecentMatch {
     QDateTime start_date;
     QDateTime end_date;
     QString version_name;
+    /// It has all that scoring needs: its ground, its toss and two players on each side. A set-up
+    /// that stopped before its last step leaves some of them out.
+    bool isSetUp = false;
 
     bool operator==(const RecentMatch&) const = default;
 };
@@ -131,7 +134,7 @@ public:
                                                       const QString& team2Pattern,
                                                       const QString& tournamentPattern) const;
 
-    /// Every match, with a ground or without, the earliest first.
+    /// Every match, with a ground or without, the earliest first, and whether it is set up.
     [[nodiscard]] QList<RecentMatch> getResentMatchFixtures() const;
 
     [[nodiscard]] QList<MatchSummary> getMatchSummary(int matchId) const;

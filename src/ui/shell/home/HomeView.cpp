@@ -13,9 +13,15 @@ namespace {
 
 const QVariantMap fromHome{{u"triggerer"_s, u"home"_s}};
 
+/// The mark of a match whose set-up stopped before it stored all that scoring needs.
+const QString notSetUp = u"Set-up not finished"_s;
+
 } // namespace
 
-HomeView::HomeView() : View(u"Home"_s) {}
+HomeView::HomeView() : View(u"Home"_s)
+{
+    _alert->setObjectName("alert");
+}
 
 void HomeView::activated()
 {
@@ -32,14 +38,20 @@ QVariantMap HomeView::record(int index) const
         {u"start_date"_s, OUtils::dateToDisplayString(match.start_date, OUtils::DATE_TIME_FORMAT)},
         {u"end_date"_s, OUtils::dateToDisplayString(match.end_date, OUtils::DATE_TIME_FORMAT)},
         {u"version_name"_s, match.version_name},
+        {u"set_up"_s, match.isSetUp ? QString() : notSetUp},
     };
 }
 
 void HomeView::openMatch()
 {
     guarded([this] {
-        if (prepareSelectedMatch())
+        if (const auto match = _matches->selected(); match && !match->isSetUp) {
+            _alert->open(AlertVO::notice(
+                u"Quick Setup"_s,
+                u"The Quick setup of this match was not finished, so it cannot be scored."_s));
+        } else if (prepareSelectedMatch()) {
             send(ScoreBoardEvent::RECENT_MATCH, {});
+        }
     });
 }
 

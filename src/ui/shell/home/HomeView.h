@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/match/MatchFixture.h"
+#include "ui/kit/dialogs/CustomAlert.h"
 #include "ui/kit/lists/Choices.h"
 #include "ui/kit/stage/View.h"
 
@@ -15,7 +16,8 @@ class HomeView : public ui::View {
 public:
     HomeView();
 
-    /// The texts of one row, by the names of the match's fields.
+    /// The texts of one row, by the names of the match's fields, and as "set_up" the mark of a
+    /// set-up that was not finished.
     Q_INVOKABLE [[nodiscard]] QVariantMap record(int index) const;
 
     Q_INVOKABLE void openMatch();
@@ -30,6 +32,7 @@ private:
     void send(const QString& mode, const QVariantMap& data);
 
     ChoiceList<store::RecentMatch>* const _matches = new ChoiceList<store::RecentMatch>(this);
+    CustomAlert* const _alert = new CustomAlert(this);
 };
 
 } // namespace ui

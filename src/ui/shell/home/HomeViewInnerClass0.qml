@@ -7,4 +7,5 @@ DashBoardMatchItemRenderer {
     sdateField: "start_date"
     edateField: "end_date"
     formatField: "version_name"
+    markField: "set_up"
 }
