@@ -3,6 +3,7 @@
 // GoogleTest, taught to print Qt's values in a failure message.
 
 #include <QDateTime>
+#include <QRectF>
 #include <QString>
 
 #include <gmock/gmock.h>
@@ -18,4 +19,10 @@ inline void PrintTo(const QString& text, std::ostream* out)
 inline void PrintTo(const QDateTime& moment, std::ostream* out)
 {
     *out << moment.toString(Qt::ISODateWithMs).toStdString();
+}
+
+inline void PrintTo(const QRectF& rectangle, std::ostream* out)
+{
+    *out << rectangle.width() << " x " << rectangle.height() << " at " << rectangle.x() << ", "
+         << rectangle.y();
 }

@@ -9,6 +9,19 @@ namespace {
 
 using DeliveryEntryTest = PadTest;
 
+/// Where the letters of a label stand, in its own coordinates.
+QRectF lettersOf(const QQuickItem& label)
+{
+    const qreal left = label.property("leftPadding").toReal();
+    const qreal room = label.width() - left - label.property("rightPadding").toReal();
+    const qreal width = label.property("contentWidth").toReal();
+    const int alignment = label.property("effectiveHorizontalAlignment").toInt();
+    const qreal free = alignment == Qt::AlignHCenter ? (room - width) / 2
+                       : alignment == Qt::AlignRight ? room - width
+                                                     : 0;
+    return {left + free, 0, width, label.height()};
+}
+
 TEST_F(DeliveryEntryTest, OnlyAStrokeThatReachesTheRopeIsABoundary)
 {
     start();
@@ -75,6 +88,27 @@ TEST_F(DeliveryEntryTest, OtherRunsTakeTwoDigits)
     scorer->press(Qt::Key_Return);
     EXPECT_EQ(thisOver(), "12");
     EXPECT_EQ(scorer->text("txtOthers"), "");
+}
+
+TEST_F(DeliveryEntryTest, TheCursorOfOtherRunsStandsBeforeItsPromptAndTheRunsInTheMiddle)
+{
+    start();
+    for (const QSize size : {QSize(1024, 768), QSize(1920, 1200)}) {
+        scorer->resize(size);
+        scorer->tap("txtOthers");
+        const QQuickItem& field = scorer->find("txtOthers");
+        const QQuickItem& prompt = scorer->find("promptDisplay", "txtOthers");
+        const QRectF letters = prompt.mapRectToItem(&field, lettersOf(prompt));
+        const QRectF cursor = field.property("cursorRectangle").toRectF();
+        EXPECT_LE(cursor.right(), letters.left()) << size.width();
+        EXPECT_GE(cursor.left(), 0);
+        EXPECT_LE(letters.right(), field.width());
+
+        scorer->type("7");
+        EXPECT_NEAR(field.property("cursorRectangle").toRectF().left(),
+                    (field.width() + field.property("contentWidth").toReal()) / 2, 1);
+        scorer->press(Qt::Key_Return);
+    }
 }
 
 TEST_F(DeliveryEntryTest, APenaltyGoesWithTheBallOrWithoutOne)

@@ -246,9 +246,8 @@ TEST_F(WizardTest, TheFieldsAndTheListsAnswerToTheKeyboard)
     scorer->enter("team1", "Oakfield");
     enter();
     enter("Elm Park");
-    scorer->press(Qt::Key_Tab);
     enter("40");
-    enter();
+    scorer->tap("matchStartDate");
     scorer->press(Qt::Key_Tab);
     scorer->press(Qt::Key_Up);
     scorer->press(Qt::Key_Escape);
@@ -267,6 +266,25 @@ TEST_F(WizardTest, TheFieldsAndTheListsAnswerToTheKeyboard)
     scorer->tap("cptnBtn");
     EXPECT_EQ(scorer->text("cplbl"), "Oakfield 11");
     EXPECT_EQ(page.inRow(10, "batToggleSwitch").property("text"), "LHB");
+}
+
+TEST_F(WizardTest, ReturnGoesOnToTheNextFieldToBeTypedAndNeverOpensADate)
+{
+    goToStep(1);
+    for (const char* text : {"County Cup", "Riverside", "Hill End", "20", "Sam", "my"}) {
+        scorer->type(text);
+        scorer->press(Qt::Key_Return);
+        ASSERT_EQ(window->topPopup(), nullptr) << "after " << text;
+    }
+    QStringList typed;
+    for (const char* field : {"tournamentName", "team1", "team2", "overs", "scorer"})
+        typed.append(scorer->text(field));
+    EXPECT_EQ(typed, (QStringList{"County Cup", "Riverside", "Hill End", "20", "Sammy"}));
+
+    // A date is chosen by a tap, and the typing goes on where it was.
+    page.setDate("startDate", saturday);
+    scorer->type("s");
+    EXPECT_EQ(scorer->text("scorer"), "Sammys");
 }
 
 TEST_F(WizardTest, ATeamCannotPlayItselfWhateverIsTypedOverItsName)

@@ -2,13 +2,12 @@ import QtQuick
 import QtQuick.Layouts
 import Tallyo.Kit
 
-// The frame of every dialog: a heading, the dialog's own content in a column, a message line and
-// the buttons. A button without a text is left out. Set implicitWidth for a wider dialog.
+// The frame of every dialog: a heading, the dialog's own content in a column, and the buttons. A
+// button without a text is left out. Set implicitWidth for a wider dialog.
 Rectangle {
     id: chrome
 
     property alias title: titleLbl.text
-    property alias message: messageLine.text
     property alias okText: ok.text
     property alias okEnabled: ok.enabled
     property alias cancelText: can.text
@@ -56,13 +55,6 @@ Rectangle {
             id: contentGroup
 
             spacing: Theme.gap
-        }
-
-        MessageLine {
-            id: messageLine
-
-            objectName: "messageLine"
-            Layout.fillWidth: true
         }
 
         DialogButtons {

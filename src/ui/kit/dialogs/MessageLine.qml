@@ -1,9 +1,10 @@
 import QtQuick
 import Tallyo.Kit
 
-// Says why something was refused. It takes no room while it has no text.
+// Says why something was refused. It keeps its room while it says nothing, so that the buttons
+// below it stay where the finger expects them whether it shows or not.
 Label {
-    visible: text !== ""
+    opacity: text !== "" ? 1 : 0
     color: Theme.red
     font.weight: Font.Medium
     wrapMode: Text.Wrap

@@ -11,11 +11,19 @@ T.TextField {
     property real borderAlpha: 1
     property int maxDigits: 0
     property int placeholderSize: Theme.bodyText
+    // Centres what is typed. Until something is, the prompt is centred instead, and the cursor
+    // stands just before it rather than across it.
+    property bool centred: false
+    readonly property bool prompting: length === 0 && preeditText === ""
+    readonly property int promptInset: centred ? 3 : 0
 
     implicitWidth: 240
     implicitHeight: Theme.touchSize
-    leftPadding: borderVisible ? Theme.gap : 0
+    leftPadding: !centred ? (borderVisible ? Theme.gap : 0)
+                 : !prompting ? 0
+                 : Math.max(0, Math.floor((width - promptWidth.advanceWidth - promptInset) / 2))
     rightPadding: leftPadding
+    horizontalAlignment: centred && !prompting ? TextInput.AlignHCenter : TextInput.AlignLeft
     verticalAlignment: TextInput.AlignVCenter
     opacity: enabled ? 1 : Theme.disabledOpacity
     color: Theme.ink
@@ -38,14 +46,24 @@ T.TextField {
                                           : Qt.alpha(control.borderColor, control.borderAlpha)
     }
 
+    TextMetrics {
+        id: promptWidth
+
+        font: promptDisplay.font
+        text: control.placeholderText
+    }
+
     Label {
+        id: promptDisplay
+
+        objectName: "promptDisplay"
         anchors.fill: parent
-        leftPadding: control.leftPadding
+        leftPadding: control.leftPadding + control.promptInset
         rightPadding: control.rightPadding
         topPadding: control.topPadding
         bottomPadding: control.bottomPadding
         horizontalAlignment: control.horizontalAlignment
-        visible: control.length === 0 && control.preeditText === ""
+        visible: control.prompting
         text: control.placeholderText
         color: Theme.quietInk
         font.pixelSize: control.placeholderSize

@@ -14,7 +14,6 @@ CustomAlertSkin {
 
     implicitWidth: 800
     title: "Interruptions"
-    message: host.message
     okText: "Save"
     onAccepted: host.save()
     onRejected: host.close()
@@ -89,5 +88,11 @@ CustomAlertSkin {
                 table.contentY = table.end
             }
         }
+    }
+
+    MessageLine {
+        objectName: "messageLine"
+        text: skin.host.message
+        Layout.fillWidth: true
     }
 }

@@ -102,8 +102,7 @@ Item {
             objectName: "txtOthers"
             width: keys.keyWidth
             height: Math.floor((keys.height - toggles.height - Theme.gap - 2 * keys.spacing) / 3)
-            leftPadding: 0
-            horizontalAlignment: TextInput.AlignHCenter
+            centred: true
             placeholderText: "Other runs"
             placeholderSize: Math.round(Theme.bodyText * keys.zoom)
             maxDigits: 2

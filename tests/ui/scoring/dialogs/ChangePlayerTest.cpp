@@ -21,7 +21,7 @@ TEST_F(CurrentBowlerPopupTest, NobodyBowlsTwoOversRunning)
     tap({"ReplaceBowler"});
     EXPECT_EQ(scorer.text("alert"), "Please Select a Bowler");
     tap({"b15"});
-    EXPECT_FALSE(scorer.sees("alert"));
+    EXPECT_EQ(scorer.text("alert"), "");
     tap({"ReplaceBowler"});
     EXPECT_EQ(scorer.text("alert"), "Please Select Different Bowler");
     EXPECT_TRUE(showsWhole("bowlerList"));

@@ -2,7 +2,8 @@ import QtQuick
 import Tallyo.Kit
 import Tallyo.Shell
 
-// A field that shows a date. The whole of it is the button that opens its callout.
+// A field that shows a date. The whole of it is the button that opens its callout, by a tap alone:
+// the keys pass it by, so that what is typed goes on into the next text field.
 FormField {
     id: field
 
@@ -20,6 +21,7 @@ FormField {
 
         objectName: field.buttonName
         anchors.fill: parent
+        focusPolicy: Qt.NoFocus
         Accessible.name: field.caption
         onClicked: field.callout.openAt(field)
 
@@ -30,10 +32,6 @@ FormField {
             anchors.verticalCenter: parent.verticalCenter
             name: "calendar"
             color: Theme.green
-        }
-
-        FocusRing {
-            target: button
         }
     }
 }

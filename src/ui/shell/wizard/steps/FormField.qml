@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Tallyo.Kit
 import Tallyo.Shell
 
-// A text field of a step, under its caption. Enter moves on, and Down goes to the pick list.
+// A text field of a step, under its caption. Enter moves on to the next field to be typed in, and
+// Down goes to the pick list.
 TextInputNelo {
     id: field
 
@@ -26,7 +27,7 @@ TextInputNelo {
         else
             ensureVisible(0)
     }
-    onAccepted: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
+    onAccepted: frame.form.fieldAccepted(objectName)
 
     Caption {
         y: -20

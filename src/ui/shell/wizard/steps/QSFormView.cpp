@@ -45,6 +45,21 @@ void QSFormView::fieldFocused(const QString& field)
     emit overruledChanged();
 }
 
+void QSFormView::fieldAccepted(const QString& field)
+{
+    guarded([&] {
+        QQuickItem* from = &part(field);
+        for (QQuickItem* item = from->nextItemInFocusChain(); item && item != from;
+             item = item->nextItemInFocusChain()) {
+            // The chain runs on through the window, and back to the first field.
+            if (!skin()->isAncestorOf(item))
+                return;
+            if (item->inherits("QQuickTextInput") && !item->property("readOnly").toBool())
+                return item->forceActiveFocus(Qt::TabFocusReason);
+        }
+    });
+}
+
 void QSFormView::dropPick(const QString& field)
 {
     guarded([&] {

@@ -24,6 +24,10 @@ public:
     Q_INVOKABLE void fieldChanged(const QString& field);
     Q_INVOKABLE void fieldFocused(const QString& field);
 
+    /// Return goes on to the next field that takes typing, past the buttons and the dates, which
+    /// are chosen by a tap. In the last field it stays, so that nothing opens by surprise.
+    Q_INVOKABLE void fieldAccepted(const QString& field);
+
     /// Takes a pick back, so that what is typed in the field counts after all.
     Q_INVOKABLE void dropPick(const QString& field);
 

@@ -1,0 +1,101 @@
+#include "PadTest.h"
+#include "ui/scoring/ScoreMasterView.h"
+
+namespace ui {
+namespace {
+
+/// A dialog of the pad that refuses, and how the scorer makes it say why.
+struct Refusal {
+    const char* name;
+    const char* dialog;
+    QStringList opening; ///< none: no screen opens it, so the test does
+    QStringList refused;
+    QString button; ///< the one that was tapped, and which the finger will look for again
+    QString line;
+    QString said;
+    QStringList withdrawn; ///< taps that clear the message; none for a dialog that keeps it
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out)
+{
+    *out << refusal.name;
+}
+
+const Refusal refusals[] = {
+    {"NoBowler",
+     "popWinCurrBowler",
+     {"editBowlerBtn"},
+     {"ReplaceBowler"},
+     "ReplaceBowler",
+     "alert",
+     "Please Select a Bowler",
+     {"b3"}},
+    {"SameBowler",
+     "popWinCurrBowler",
+     {"editBowlerBtn"},
+     {"b11", "DoneBowler"},
+     "ReplaceBowler",
+     "alert",
+     "Please Select Different Bowler",
+     {"b3"}},
+    {"NoBatsman",
+     "strikerPopUp",
+     {"editBatsmanBtn"},
+     {"cmdBattingUpdate"},
+     "cmdBattingUpdate",
+     "alert",
+     "Please Select a Batsman",
+     {"a3"}},
+    {"NoPlayer",
+     "popWinEditPlayer",
+     {},
+     {"rdNewPlayer", "done"},
+     "done",
+     "alert",
+     "Please Select a Player",
+     {}},
+    {"EndBeforeStart",
+     "matchInterrWin",
+     {"interruptionBtn", "add", "startLabel", "minuteUp", "ok"},
+     {"ok"},
+     "ok",
+     "messageLine",
+     "An interruption cannot end before it starts.",
+     {}},
+};
+
+class RefusalTest : public PadTest, public testing::WithParamInterface<Refusal> {
+protected:
+    [[nodiscard]] QRectF placeOf(const QString& name) const
+    {
+        const QQuickItem& item = scorer->find(name);
+        return item.mapRectToScene(item.boundingRect());
+    }
+};
+
+TEST_P(RefusalTest, TheButtonsStayWhereTheyWereWhenTheDialogSaysWhy)
+{
+    const Refusal& refusal = GetParam();
+    start();
+    play("0 0 0 0 0 0");
+    if (refusal.opening.isEmpty())
+        active<ScoreMasterView>()->findChild<Popup*>(refusal.dialog)->open();
+    tap(refusal.opening);
+    const QRectF before = placeOf(refusal.button);
+
+    tap(refusal.refused);
+    EXPECT_EQ(scorer->text(refusal.line), refusal.said);
+    EXPECT_EQ(placeOf(refusal.button), before);
+
+    if (!refusal.withdrawn.isEmpty()) {
+        tap(refusal.withdrawn);
+        EXPECT_EQ(scorer->text(refusal.line), "");
+        EXPECT_EQ(placeOf(refusal.button), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachDialog, RefusalTest, testing::ValuesIn(refusals),
+                         [](const auto& test) { return test.param.name; });
+
+} // namespace
+} // namespace ui
