@@ -2,8 +2,9 @@ import QtQuick
 import Tallyo.Kit
 import Tallyo.Shell
 
-// A field that shows a date. The whole of it is the button that opens its callout, by a tap alone:
-// the keys pass it by, so that what is typed goes on into the next text field.
+// A field that shows a date. The whole of it is the button that opens its callout. Return in a text
+// field passes it by, so that what is typed goes on into the next one; Tab stops at it, for a
+// keyboard to open it.
 FormField {
     id: field
 
@@ -21,7 +22,7 @@ FormField {
 
         objectName: field.buttonName
         anchors.fill: parent
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
         Accessible.name: field.caption
         onClicked: field.callout.openAt(field)
 
@@ -32,6 +33,10 @@ FormField {
             anchors.verticalCenter: parent.verticalCenter
             name: "calendar"
             color: Theme.green
+        }
+
+        FocusRing {
+            target: button
         }
     }
 }
