@@ -15,6 +15,7 @@ enum Rule : unsigned {
     StopsRuns = 1U << 4,
     Retirement = 1U << 5,
     MayBat = 1U << 6,
+    AtEitherEnd = 1U << 7, // not only the striker can be out so
 };
 
 struct Kind {
@@ -27,21 +28,21 @@ constexpr unsigned beatenOrCaught =
 
 /// A kind's id is its place in this table.
 const std::array<Kind, 15> kinds{{
-    {Out::OUT_NOTOUT, MayBat},
+    {Out::OUT_NOTOUT, MayBat | AtEitherEnd},
     {Out::OUT_BOWLED, beatenOrCaught},
     {Out::OUT_CAUGHT, beatenOrCaught},
     {Out::OUT_CAUGHT_AND_BOWLED, beatenOrCaught},
     {Out::OUT_LBW, beatenOrCaught},
     {Out::OUT_ST, TeamWicket | BowlersWicket | VoidOnNoBall},
-    {Out::OUT_RO, TeamWicket},
-    {Out::OUT_RETIRED_OUT, Retirement},
-    {Out::OUT_RETIRED_HURT, Retirement | MayBat},
-    {Out::OUT_RETIRED_NOT_OUT, Retirement | MayBat},
+    {Out::OUT_RO, TeamWicket | AtEitherEnd},
+    {Out::OUT_RETIRED_OUT, Retirement | AtEitherEnd},
+    {Out::OUT_RETIRED_HURT, Retirement | MayBat | AtEitherEnd},
+    {Out::OUT_RETIRED_NOT_OUT, Retirement | MayBat | AtEitherEnd},
     {Out::OUT_HIT_WICKET, TeamWicket | BowlersWicket},
-    {Out::OUT_HANDLE_BALL, TeamWicket},
+    {Out::OUT_HANDLE_BALL, TeamWicket | AtEitherEnd},
     {Out::OUT_HIT_BALL_TWICE, TeamWicket},
-    {Out::OUT_OBTRUCT_FIELD, TeamWicket},
-    {Out::OUT_TIMEDOUT, TeamWicket},
+    {Out::OUT_OBTRUCT_FIELD, TeamWicket | AtEitherEnd},
+    {Out::OUT_TIMEDOUT, TeamWicket | AtEitherEnd},
 }};
 
 bool follows(const Out& out, Rule rule)
@@ -86,6 +87,11 @@ bool Out::isRetirement() const
 bool Out::canBat() const
 {
     return follows(*this, MayBat);
+}
+
+bool Out::canBefallNonStriker() const
+{
+    return follows(*this, AtEitherEnd);
 }
 
 bool Out::canProcessPlayerRuns() const

@@ -45,6 +45,9 @@ struct Out {
     /// Whether the batsman may still come to the crease in this innings.
     [[nodiscard]] bool canBat() const;
 
+    /// Whether the batsman at the bowler's end can be out so.
+    [[nodiscard]] bool canBefallNonStriker() const;
+
     /// Whether the runs of the ball count in spite of the dismissal.
     [[nodiscard]] bool canProcessPlayerRuns() const;
 

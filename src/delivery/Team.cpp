@@ -15,6 +15,18 @@ Player Team::getPlayerByOrder(int innings, int order) const
     return player == players.end() ? Player() : *player;
 }
 
+std::array<int, 2> Team::lastTwoBowlers() const
+{
+    std::array<int, 2> bowlers{};
+    auto free = bowlers.begin();
+    for (auto player = players.crbegin(); player != players.crend() && free != bowlers.end();
+         ++player) {
+        if (!player->substitute)
+            *free++ = player->id;
+    }
+    return bowlers;
+}
+
 void Team::updatePlayer(const Player& player)
 {
     if (const auto own = std::ranges::find(players, player.id, &Player::id); own != players.end())

@@ -2,6 +2,8 @@
 
 #include "delivery/Player.h"
 
+#include <array>
+
 namespace delivery {
 
 /// One side of the match, its players listed in the batting order of the first innings.
@@ -14,6 +16,10 @@ struct Team {
     [[nodiscard]] Player getPlayer(int playerId) const;
     [[nodiscard]] Player getPlayerByOrder(int innings, int order) const;
     [[nodiscard]] bool hasPlayer(int playerId) const { return getPlayer(playerId).id > 0; }
+
+    /// Who bowls when nobody has been named: the last two of the list who are not substitutes, the
+    /// very last first. 0 for each that the side lacks.
+    [[nodiscard]] std::array<int, 2> lastTwoBowlers() const;
 
     /// Puts the player in the place of the one with his id, if there is one.
     void updatePlayer(const Player& player);

@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <limits>
+
 namespace scoring {
 namespace {
 
@@ -296,6 +298,89 @@ TEST_F(BallByBall, ImpossibleBallsAreRefused)
         expectRefusal(reason, [this] { hands.send(Command::MODE_TRANSACTION); });
         hands.reopen();
     }
+}
+
+TEST_F(BallByBall, WhatNoScreenCanSendIsRefusedAndChangesNothing)
+{
+    using delivery::Out;
+    using delivery::Transaction;
+    using Spoil = std::function<void(Transaction&)>;
+    play("4 W");
+
+    const auto marking = [](const QString& kind, bool striker) -> Spoil {
+        return [=](Transaction& ball) {
+            (striker ? ball.striker : ball.nonStriker)
+                .editPlayerInfo(ball.innings,
+                                [&](auto& figures) { figures.out = Out::named(kind); });
+        };
+    };
+    const auto entering = [](int runs, const QString& shot, const QString& extra = {}) -> Spoil {
+        return [=](Transaction& ball) {
+            ball.runs = runs;
+            ball.shotType = shot;
+            if (extra == "WD")
+                ball.extras = {liveState().newExtra<delivery::Wide>()};
+            else if (extra == "LB")
+                ball.extras = {liveState().newExtra<delivery::LegByes>()};
+        };
+    };
+    struct Case {
+        const char* reason;
+        Spoil spoil;
+        int correctedBall = 0; ///< 0: the spoilt ball is the next one
+    };
+    QList<Case> cases{
+        {"more than 99", [](Transaction& ball) { ball.runs = 100; }},
+        {"more than 99", [](Transaction& ball) { ball.runs = std::numeric_limits<int>::max(); }},
+        {"Fours, Sixes or Others", entering(0, "Bogus<x>")},
+        {"Fours, Sixes or Others", entering(0, QString(5'000'000, u'x'))},
+        {"Fours go with 4", entering(1, "Fours")},
+        {"Fours go with 4", entering(6, "Fours")},
+        {"Fours go with 4", entering(4, "Fours", "WD")},
+        {"and Sixes with 6", entering(6, "Sixes", "LB")},
+        {"more than 99", [](Transaction& ball) { ball.runs = 100; }, 1},
+        {"Fours go with 4", [](Transaction& ball) { ball.runs = 3; }, 1},
+        {"Fours, Sixes or Others", [](Transaction& ball) { ball.shotType = "Bogus<x>"; }, 1},
+        // The one who was bowled would go to the other end.
+        {"Only the striker", [](Transaction& ball) { ball.striker = ball.nonStriker; }, 2},
+    };
+    for (const QString& kind :
+         {Out::OUT_BOWLED, Out::OUT_CAUGHT, Out::OUT_CAUGHT_AND_BOWLED, Out::OUT_LBW, Out::OUT_ST,
+          Out::OUT_HIT_WICKET, Out::OUT_HIT_BALL_TWICE})
+        cases.append({"Only the striker", marking(kind, false)});
+    for (const QString& kind :
+         {Out::OUT_RETIRED_OUT, Out::OUT_RETIRED_HURT, Out::OUT_RETIRED_NOT_OUT}) {
+        cases.append({"retires between balls", marking(kind, true)});
+        cases.append({"retires between balls", marking(kind, false)});
+    }
+
+    const ScoreboardState clean = liveState();
+    for (const auto& [reason, spoil, correctedBall] : cases) {
+        SCOPED_TRACE(reason);
+        if (correctedBall == 0) {
+            model.updateDelivery(spoil);
+        } else {
+            Transaction edit = TransactionManager().getTransactionByBallNo(
+                next().matchId, next().battingTeam, 1, correctedBall);
+            spoil(edit);
+            model.update([&edit](ScoreboardState& state) { state.modifyTrans = edit; });
+        }
+        const QStringList shown = everythingShown();
+        expectRefusal(reason, [&] {
+            hands.send(correctedBall == 0 ? Command::MODE_TRANSACTION
+                                          : Command::MODE_EDIT_TRANSACTION);
+        });
+        EXPECT_EQ(everythingShown(), shown);
+        model.update([&clean](ScoreboardState& state) { state = clean; });
+    }
+
+    // A ball stored without a shot, as one from elsewhere may be, can still be corrected.
+    model.updateDelivery([](Transaction& ball) { ball.shotType.clear(); });
+    hands.send(Command::MODE_TRANSACTION);
+    hands.correct({.innings = 1, .ball = 3, .runs = 2});
+    play("4NB");
+    EXPECT_EQ(nextBall(), "11/1 0.3 a3* a2 b11");
+    EXPECT_THAT(battingCard(), ElementsAre("a1 4(2) b b11", "a2 0(0) not out", "a3 6(2) not out"));
 }
 
 TEST_F(BallByBall, AMatchThatCannotBeOpenedLeavesNoOtherOpen)

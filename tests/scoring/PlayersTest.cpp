@@ -22,6 +22,32 @@ TEST_F(Players, TheBowlerOfAnOverIsTheLastFromThatEnd)
     EXPECT_EQ(next().bowler.name, "b11") << "nobody bowls two overs running";
 }
 
+TEST_F(Players, ASubstituteNeitherBatsNorBowlsUnlessChosen)
+{
+    replay::MatchSetup setup = sidesAAndB(limitedOvers);
+    for (replay::Side& side : setup.teams)
+        side.substitutes = {side.name.toLower() + "12"};
+    hands.setUp(setup);
+    // A substitute may be listed anywhere.
+    TemporaryDatabase::query("UPDATE matchplayers SET is_substitute = 1 WHERE id = ?",
+                             {player("b1").id});
+    hands.reopen();
+    EXPECT_EQ(nextBall(), "0/0 0 a1* a2 b11");
+
+    play("W W W W W W W W W W");
+    EXPECT_EQ(nextBall(), "0/10 1.4 * a8 b10") << "all out, as without a substitute";
+    hands.batsmen({"a12", "a8"});
+    play("1");
+    EXPECT_EQ(battingCard().last(), "a12 1(1) not out");
+
+    hands.endInnings();
+    EXPECT_EQ(nextBall(), "0/0 0 b2* b3 a11");
+    play("0 0 0 0 0 0");
+    EXPECT_EQ(next().bowler.name, "a10");
+    hands.bowler("a12");
+    EXPECT_EQ(next().bowler.name, "a12");
+}
+
 TEST_F(Players, ChoicesStandThroughEveryOtherCommand)
 {
     play("1 W");

@@ -137,11 +137,12 @@ void Lineup::confirmOpeners()
         _chosenBowler = _bowler1;
 }
 
-/// One who has retired is not sent back in: he comes when the scorer says so.
+/// Neither one who has retired nor a substitute is sent in: each comes when the scorer says so.
 int Lineup::getNextBatsman(const Team& batting, int innings) const
 {
     const auto next = std::ranges::find_if(batting.players, [&](const Player& player) {
-        return !isAtCrease(player.id) && player.getPlayerInfo(innings).out.isNotOut();
+        return !player.substitute && !isAtCrease(player.id) &&
+               player.getPlayerInfo(innings).out.isNotOut();
     });
     return next == batting.players.end() ? 0 : next->id;
 }
@@ -209,8 +210,8 @@ int Lineup::bowler2(const Team& fielding) const
     if (_bowler2 != 0)
         return _bowler2;
     // Nobody has bowled from that end yet. Sides list their bowlers last.
-    const int secondToLast = fielding.players.crbegin()[1].id;
-    return secondToLast != _bowler1 ? secondToLast : fielding.players.last().id;
+    const auto [last, secondToLast] = fielding.lastTwoBowlers();
+    return secondToLast != _bowler1 ? secondToLast : last;
 }
 
 } // namespace scoring

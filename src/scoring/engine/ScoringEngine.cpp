@@ -132,6 +132,7 @@ Transaction ScoringEngine::prepareForProcessing(const Transaction& entered) cons
     requireAtCrease(entered.striker.id);
     requireAtCrease(entered.nonStriker.id);
     requireSoundRuns(entered);
+    requireSoundShot(entered);
 
     Transaction ball = futureTrans();
     ball.isStrikerChange = entered.isStrikerChange;
@@ -144,8 +145,7 @@ Transaction ScoringEngine::prepareForProcessing(const Transaction& entered) cons
             figures.duration.inTime = marked.duration.inTime;
         });
     }
-    require(!ball.strikerInfo().out.isTeamWicket() || !ball.nonStrikerInfo().out.isTeamWicket(),
-            "Only one batsman can be out on one ball.");
+    requireSoundDismissals(ball);
 
     ball.bowler = fielding.getPlayer(entered.bowler.id);
     for (const Player& fielder : entered.fielders)

@@ -6,6 +6,13 @@ namespace scoring {
 
 using namespace delivery;
 
+namespace {
+
+/// As many as the pad's field for other runs takes.
+constexpr int MOST_RUNS_ON_A_BALL = 99;
+
+} // namespace
+
 void requireOfSide(const Team& side, int playerId)
 {
     if (!side.hasPlayer(playerId))
@@ -30,6 +37,7 @@ void requireSoundRuns(const Transaction& ball)
 {
     require(ball.shortRuns >= 0 && ball.runs >= ball.shortRuns && ball.penalty.penalty >= 0,
             "Runs cannot be negative.");
+    require(ball.runs <= MOST_RUNS_ON_A_BALL, "A ball cannot have more than 99 runs.");
 
     QList<IExtra> rest = ball.extras;
     const auto takeOneOf = [&rest]<typename... Kinds>() {
@@ -40,6 +48,33 @@ void requireSoundRuns(const Transaction& ball)
     takeOneOf.operator()<Wide, NoBall>();
     takeOneOf.operator()<Byes, LegByes>();
     require(rest.isEmpty(), "A ball can be a wide or a no-ball, and then have byes or leg byes.");
+}
+
+void requireSoundShot(const Transaction& ball)
+{
+    // A ball stored without a shot comes back with none, and may be corrected as it is.
+    const QString& shot = ball.shotType;
+    require(shot.isEmpty() || shot == RunType::RUNTYPE_OTHERS || shot == RunType::RUNTYPE_FOURS ||
+                shot == RunType::RUNTYPE_SIXES,
+            "A shot is Fours, Sixes or Others.");
+
+    const int boundary = shot == RunType::RUNTYPE_FOURS   ? 4
+                         : shot == RunType::RUNTYPE_SIXES ? 6
+                                                          : 0;
+    const bool offTheBat = !ball.hasWide() && !ball.hasByes();
+    require(boundary == 0 || (offTheBat && ball.runs - ball.shortRuns == boundary),
+            "Fours go with 4 runs off the bat, and Sixes with 6.");
+}
+
+void requireSoundDismissals(const Transaction& ball)
+{
+    const Out striker = ball.strikerInfo().out;
+    const Out nonStriker = ball.nonStrikerInfo().out;
+    require(!striker.isTeamWicket() || !nonStriker.isTeamWicket(),
+            "Only one batsman can be out on one ball.");
+    require(nonStriker.canBefallNonStriker(), "Only the striker can be out in that way.");
+    require(!striker.isRetirement() && !nonStriker.isRetirement(),
+            "A batsman retires between balls, not on one.");
 }
 
 void requireRoomInOver(const Transaction& ball)

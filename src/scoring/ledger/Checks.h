@@ -16,6 +16,13 @@ void requirePlayers(const delivery::Transaction& ball, const delivery::Team& bat
 /// Its runs and extras are ones that a ball can have.
 void requireSoundRuns(const delivery::Transaction& ball);
 
+/// Its shot is one of the three, and a boundary only with as many runs off the bat.
+void requireSoundShot(const delivery::Transaction& ball);
+
+/// At most one batsman is out, the non-striker only in a way that can befall him, and neither
+/// retires: that is done between balls.
+void requireSoundDismissals(const delivery::Transaction& ball);
+
 /// The over has room for the delivery, which is about to be applied.
 void requireRoomInOver(const delivery::Transaction& ball);
 

@@ -73,6 +73,7 @@ std::size_t amend(Balls range, const Transaction& edit)
     ball.shotType = edit.shotType;
     ball.extras = edit.extras;
     putOnStrike(ball, edit);
+    requireSoundDismissals(ball);
     if (range.size() == 1)
         return 1;
 
@@ -125,6 +126,7 @@ Transaction checked(Transaction edit, const Match& match)
     }
     edit.shortRuns = 0; // they stay as stored
     requireSoundRuns(edit);
+    requireSoundShot(edit);
     return edit;
 }
 

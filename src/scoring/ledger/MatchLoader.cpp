@@ -6,6 +6,8 @@
 
 #include <QMap>
 
+#include <iterator>
+
 namespace scoring {
 
 using namespace delivery;
@@ -32,20 +34,34 @@ Innings processTossDecision(const store::MatchFixture& fixture)
                                                        : Innings{1, loser, winner};
 }
 
+/// The first two in the order of that innings who are not substitutes.
+std::array<Player, 2> openers(const Team& batting, int innings)
+{
+    QList<Player> playing;
+    std::ranges::copy_if(batting.players, std::back_inserter(playing),
+                         [](const Player& player) { return !player.substitute; });
+    std::ranges::stable_sort(playing, {}, [innings](const Player& player) {
+        return player.getPlayerInfo(innings).orderNo;
+    });
+    return {playing.value(0), playing.value(1)};
+}
+
 /// Ball number 0: the first two in the order at the crease, the last of the other side to bowl.
+/// A substitute does neither unless the scorer says so.
 Transaction openingDelivery(const Match& match, const Innings& innings, int day)
 {
     const Team& batting = match.getTeam(innings.battingTeam);
     const Team& fielding = match.getTeam(innings.fieldingTeam);
+    const auto [striker, nonStriker] = openers(batting, innings.inningsNo);
     return {.matchId = match.id,
             .innings = innings.inningsNo,
             .battingTeam = batting.id,
             .battingTeamName = batting.name,
             .fieldingTeam = fielding.id,
             .fieldingTeamName = fielding.name,
-            .striker = batting.getPlayerByOrder(innings.inningsNo, 1),
-            .nonStriker = batting.getPlayerByOrder(innings.inningsNo, 2),
-            .bowler = fielding.players.last(),
+            .striker = striker,
+            .nonStriker = nonStriker,
+            .bowler = fielding.getPlayer(fielding.lastTwoBowlers()[0]),
             .session = 1,
             .day = day};
 }
