@@ -7,13 +7,6 @@
 
 using namespace Qt::StringLiterals;
 
-// A program that talks to a server which never answers ends with a request still under way, and Qt
-// Network does not always free that one. The leak sanitizer looks this function up by name.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libQt6Network";
-}
-
 namespace support {
 namespace {
 
