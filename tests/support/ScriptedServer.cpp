@@ -3,14 +3,9 @@
 #include <QNetworkProxy>
 #include <QRegularExpression>
 
-using namespace Qt::StringLiterals;
+#include <memory>
 
-// A program that talks to a server which never answers ends with a request still under way, and Qt
-// Network does not always free that one. The leak sanitizer looks this function up by name.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libQt6Network";
-}
+using namespace Qt::StringLiterals;
 
 namespace support {
 namespace {
@@ -50,14 +45,40 @@ ScriptedServer::Behaviour ScriptedServer::answer(const QByteArray& body, const Q
     };
 }
 
-ScriptedServer::Behaviour ScriptedServer::endlessBody()
+ScriptedServer::Behaviour ScriptedServer::reply(const QByteArray& response, Pace pace)
 {
-    return [](QTcpSocket& socket) {
-        QObject::connect(&socket, &QTcpSocket::bytesWritten, [&socket] {
-            if (socket.bytesToWrite() == 0)
-                socket.write(QByteArray(65'536, ' '));
-        });
-        socket.write("HTTP/1.1 200 OK\r\n\r\n");
+    return [=](QTcpSocket& socket) {
+        if (pace == Pace::AtOnce) {
+            socket.write(response);
+            socket.disconnectFromHost();
+            return;
+        }
+        socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        const auto next = std::make_shared<qsizetype>(0);
+        const auto writeNext = [&socket, response, next] {
+            if (*next < response.size())
+                socket.write(response.sliced((*next)++, 1));
+            else
+                socket.disconnectFromHost();
+        };
+        QObject::connect(&socket, &QTcpSocket::bytesWritten, &socket, writeNext);
+        writeNext();
+    };
+}
+
+ScriptedServer::Behaviour ScriptedServer::endlessAnswer(const QByteArray& head,
+                                                        const QByteArray& piece)
+{
+    return [this, head, piece](QTcpSocket& socket) {
+        const auto sentHere = std::make_shared<qint64>(0);
+        QObject::connect(&socket, &QTcpSocket::bytesWritten, &socket,
+                         [this, &socket, piece, sentHere](qint64 bytes) {
+                             _sent += bytes;
+                             *sentHere += bytes;
+                             if (socket.bytesToWrite() == 0 && *sentHere < endlessLimit)
+                                 socket.write(piece);
+                         });
+        socket.write(head);
     };
 }
 

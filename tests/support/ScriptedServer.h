@@ -25,13 +25,26 @@ public:
     /// A complete response. Further headers may follow the status, each after a line break.
     [[nodiscard]] static Behaviour answer(const QByteArray& body,
                                           const QByteArray& status = "200 OK");
-    [[nodiscard]] static Behaviour endlessBody();
+
+    enum class Pace { AtOnce, ByteByByte };
+
+    /// The response as it stands, head and all, and then the end of the connection.
+    [[nodiscard]] static Behaviour reply(const QByteArray& response, Pace pace = Pace::AtOnce);
+
+    /// The head, and then the piece over and over: an answer without end, as far as a client can
+    /// tell. It stops by itself once it has sent the limit, and then waits to be closed.
+    [[nodiscard]] Behaviour endlessAnswer(const QByteArray& head, const QByteArray& piece);
+    static constexpr qint64 endlessLimit = qint64{64} * 1024 * 1024;
+
+    /// What the endless answers have sent so far, in all.
+    [[nodiscard]] qint64 sent() const { return _sent; }
 
 private:
     void read(QTcpSocket& socket);
 
     QHash<QString, Behaviour> _behaviours;
     QByteArrayList _requests;
+    qint64 _sent = 0;
     QTcpServer _server;
 };
 

@@ -118,13 +118,11 @@ void CallQueue::makeCall()
 void CallQueue::send(const QNetworkRequest& request, const std::optional<QByteArray>& body,
                      HttpClient::Handler handler)
 {
-    if (!_http)
-        _http.emplace();
-    _http->send(request, body, _current->timeout,
-                [this, handle = std::move(handler)](const HttpResponse& response) {
-                    _timedOut = response.timedOut;
-                    attempt([&] { handle(response); });
-                });
+    _http.send(request, body, _current->timeout,
+               [this, handle = std::move(handler)](const HttpResponse& response) {
+                   _timedOut = response.timedOut;
+                   attempt([&] { handle(response); });
+               });
 }
 
 void CallQueue::attempt(const std::function<void()>& step)

@@ -63,7 +63,7 @@ private:
     std::deque<Job> _waiting;
     std::optional<Job> _current;
     QTimer _nextTurn;
-    std::optional<HttpClient> _http; ///< Costly to make, so made for the first request.
+    HttpClient _http;
     bool _failing = false;
     bool _timedOut = false;
     int _timeoutsInARow = 0;

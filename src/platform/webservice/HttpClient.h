@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QNetworkAccessManager>
 #include <QNetworkRequest>
+#include <QObject>
 
 #include <chrono>
 #include <functional>
@@ -17,19 +17,26 @@ struct HttpResponse {
 };
 
 /// Talks http and https, and nothing else, to servers that may be slow or hostile.
+///
+/// It reads the connection itself, HTTP/1.1 with a connection for each request, so that it counts
+/// every byte that a server sends: Qt Network reads some answers, such as a challenge for a
+/// password, to their end before the caller hears of them.
 class HttpClient {
 public:
     using Handler = std::function<void(const HttpResponse&)>;
 
-    static constexpr qint64 maxBodySize = qint64{1024} * 1024;
+    /// What is read of one exchange at most, its head, framing and redirects included. Past it the
+    /// answer is too long, however it is framed.
+    static constexpr qint64 maxAnswerSize = qint64{1024} * 1024;
 
-    /// Gets the address or, given a body, posts it there. The handler is called once, from the
-    /// event loop, when the timeout has passed at the latest. Throws Error for any other scheme.
-    void send(QNetworkRequest request, const std::optional<QByteArray>& body,
+    /// Gets the address or, given a body, posts it there, with the request's headers. The handler
+    /// is called once, from the event loop, when the timeout has passed at the latest, unless the
+    /// client is gone by then. Throws Error for any scheme but http and https.
+    void send(const QNetworkRequest& request, const std::optional<QByteArray>& body,
               std::chrono::milliseconds timeout, Handler handler);
 
 private:
-    QNetworkAccessManager _network;
+    QObject _exchanges;
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 #include "platform/webservice/CallQueue.h"
+#include "platform/webservice/HttpClient.h"
 #include "support/Printers.h"
 #include "support/ScriptedServer.h"
 #include "support/SoapServer.h"
@@ -147,10 +148,7 @@ protected:
     void behave()
     {
         server.on("/wsdl", ScriptedServer::answer(description()));
-        server.on("/call",
-                  ScriptedServer::answer(
-                      "<e:Envelope xmlns:e='http://schemas.xmlsoap.org/soap/envelope/'>"
-                      "<e:Body><putResponse><r>ok</r></putResponse></e:Body></e:Envelope>"));
+        server.on("/call", ScriptedServer::answer(ok));
     }
 
     std::string put(const QString& address, std::chrono::milliseconds timeout = 60s)
@@ -160,6 +158,8 @@ protected:
         return outcome(client, "put", {{"<a>1</a>", true}, {"<a>1</a>", true}});
     }
 
+    const QByteArray ok = "<e:Envelope xmlns:e='http://schemas.xmlsoap.org/soap/envelope/'>"
+                          "<e:Body><putResponse><r>ok</r></putResponse></e:Body></e:Envelope>";
     ScriptedServer server;
     const QString wsdl = server.address("/wsdl");
 };
@@ -177,6 +177,49 @@ TEST_F(ScriptedService, IsCalledInTheRpcStyle)
     ASSERT_TRUE(call.child({"", "card"}) && call.child({"", "copy"}));
     EXPECT_TRUE(call.child({"", "card"})->child({"", "a"}));
     EXPECT_EQ(call.child({"", "copy"})->text, "<a>1</a>");
+
+    // A password in the address goes with each request to it.
+    EXPECT_EQ(put(QString(wsdl).replace("//", "//ann:googly@")), "ok");
+    EXPECT_THAT(server.requests().last().toStdString(),
+                HasSubstr("\r\nAuthorization: Basic " + QByteArray("ann:googly").toBase64()));
+}
+
+TEST_F(ScriptedService, ReadsAnAnswerHoweverItIsFramedAndHoweverItArrives)
+{
+    const QByteArray length = "Content-Length: " + QByteArray::number(ok.size()) + "\r\n\r\n";
+    const QByteArray chunks = QByteArray::number(20, 16) + ";part=1\r\n" + ok.first(20) + "\r\n" +
+                              QByteArray::number(ok.size() - 20, 16) + "\r\n" + ok.sliced(20) +
+                              "\r\n0\r\nExpires: never\r\n\r\n";
+    const std::pair<const char*, QByteArray> answers[] = {
+        {"a length", "HTTP/1.1 200 OK\r\n" + length + ok},
+        {"chunks", "HTTP/1.1 200 OK\r\nTransfer-Encoding: Chunked\r\n\r\n" + chunks},
+        {"no length, to the end", "HTTP/1.0 200 OK\r\n\r\n" + ok},
+        {"an interim answer first",
+         "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\n" + length + ok},
+    };
+    for (const auto& [framing, answer] : answers) {
+        for (const auto pace : {ScriptedServer::Pace::AtOnce, ScriptedServer::Pace::ByteByByte}) {
+            behave();
+            server.on("/call", ScriptedServer::reply(answer, pace));
+            EXPECT_EQ(put(wsdl), "ok") << framing;
+        }
+    }
+}
+
+TEST_F(ScriptedService, IsFollowedWhereItRedirects)
+{
+    server.on("/wsdl", ScriptedServer::answer("", "302 Found\r\nLocation: /moved"));
+    server.on("/moved", ScriptedServer::answer(description()));
+    server.on("/call", ScriptedServer::answer("", "308 Permanent Redirect\r\nLocation: " +
+                                                      server.address("/called").toUtf8()));
+    server.on("/called", ScriptedServer::answer(ok));
+    EXPECT_EQ(put(wsdl), "ok");
+    // Only these redirects keep the call.
+    EXPECT_THAT(server.requests().last().toStdString(),
+                AllOf(testing::StartsWith("POST /called "), HasSubstr("<card><a>1</a></card>")));
+
+    server.on("/call", ScriptedServer::answer("", "302 Found\r\nLocation: /call"));
+    EXPECT_EQ(put(wsdl), "!The service redirected too often.");
 }
 
 TEST_F(ScriptedService, FailsOnlyTheCallThatItAnswersBadly)
@@ -193,7 +236,6 @@ TEST_F(ScriptedService, FailsOnlyTheCallThatItAnswersBadly)
         {answer(entities + "]><a>&e29;</a>"), "document type"},
         {answer(QByteArray("<a>").repeated(100'000)), "too complex"},
         {answer("<a>" + QByteArray("<b/>").repeated(100'000) + "</a>"), "too complex"},
-        {ScriptedServer::endlessBody(), "too long"},
         {ScriptedServer::answer("", "503 Rain"), "Rain"},
         {ScriptedServer::answer("", "307 Go\r\nLocation: file:///etc/passwd"), "protocol"},
         {[](QTcpSocket& socket) { socket.close(); }, "closed"},
@@ -207,6 +249,38 @@ TEST_F(ScriptedService, FailsOnlyTheCallThatItAnswersBadly)
     }
     behave();
     EXPECT_EQ(put(wsdl), "ok");
+}
+
+TEST_F(ScriptedService, ReadsNoMoreOfAnAnswerThanTheCapHoweverItIsFramed)
+{
+    const QByteArray spaces(65'536, ' ');
+    const QByteArray chunk = "10000\r\n" + spaces + "\r\n";
+    const QByteArray inChunks = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const std::tuple<const char*, QByteArray, QByteArray> answers[] = {
+        {"a length", "HTTP/1.1 200 OK\r\nContent-Length: 1000000000000\r\n\r\n", spaces},
+        {"no length, to the end", "HTTP/1.1 200 OK\r\n\r\n", spaces},
+        {"chunks", inChunks, chunk},
+        {"chunks of a byte", inChunks, QByteArray("1\r\n \r\n").repeated(10'000)},
+        {"a chunk size", inChunks, QByteArray(65'536, '0')},
+        {"a header", "HTTP/1.1 200 OK\r\nServer: ", spaces},
+        // Qt Network reads such an answer to its end before it tells of it.
+        {"a challenge in chunks",
+         "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"scores\"\r\n"
+         "Transfer-Encoding: chunked\r\n\r\n",
+         chunk},
+    };
+    for (const auto& [framing, head, piece] : answers) {
+        for (const char* path : {"/wsdl", "/call"}) {
+            behave();
+            server.on(path, server.endlessAnswer(head, piece));
+            const qint64 sentBefore = server.sent();
+            EXPECT_EQ(put(wsdl), "!The answer is too long.") << framing << " at " << path;
+            // What was not read waits in the buffers of the system, a few megabytes at most.
+            EXPECT_LT(server.sent() - sentBefore, 8 * HttpClient::maxAnswerSize)
+                << framing << " at " << path;
+        }
+    }
+    static_assert(ScriptedServer::endlessLimit > 8 * HttpClient::maxAnswerSize);
 }
 
 TEST_F(ScriptedService, IsReachedOnlyOverHttp)

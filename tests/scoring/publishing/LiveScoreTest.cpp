@@ -169,9 +169,7 @@ TEST_F(LiveScore, LeavesTheScoreAsItIsWhateverTheServiceDoes)
     const QStringList followed = score(server.address());
     ASSERT_EQ(arrived().size(), 2 + 4 * 8);
 
-    // The real description, but its calls go to a server that misbehaves. An endless answer is left
-    // to the client's tests, which cut one short: fed from this thread to a queue of calls, it made
-    // this test take minutes.
+    // The real description, but its calls go to a server that misbehaves.
     ScriptedServer scripted;
     const QByteArray description =
         fetched(server.address())
@@ -184,14 +182,20 @@ TEST_F(LiveScore, LeavesTheScoreAsItIsWhateverTheServiceDoes)
                                 "500 Internal Server Error")},
         {"rubbish", ScriptedServer::answer("\xff\x01 rubbish")},
         {"a closed connection", [](QTcpSocket& socket) { socket.close(); }},
+        {"an endless challenge",
+         scripted.endlessAnswer("HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic\r\n"
+                                "Transfer-Encoding: chunked\r\n\r\n",
+                                "10000\r\n" + QByteArray(65'536, ' ') + "\r\n")},
     };
     for (const auto& [name, answer] : answers) {
         SCOPED_TRACE(name);
         scripted.on("/wsdl", ScriptedServer::answer(description));
         scripted.on("/call", answer);
+        const qsizetype before = scripted.requests().size();
         EXPECT_EQ(score(scripted.address("/wsdl")), followed);
+        // Each document was tried in its turn: its description was loaded, and then it was sent.
+        EXPECT_EQ(scripted.requests().size() - before, 2 * (2 + 4 * 8));
     }
-    EXPECT_GT(scripted.requests().size(), 4 * 8);
 
     scripted.on("/wsdl", ScriptedServer::answer("<definitions/>"));
     EXPECT_EQ(score(scripted.address("/wsdl")), followed) << "a description of nothing";
