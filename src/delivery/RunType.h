@@ -13,6 +13,12 @@ struct RunType {
     static inline const QString RUNTYPE_SIXES = QStringLiteral("Sixes");
     static inline const QString RUNTYPE_OTHERS = QStringLiteral("Others");
 
+    /// The runs off the bat that the shot type stands for: 4, 6, or 0 for any other.
+    [[nodiscard]] static int boundaryRuns(const QString& shotType)
+    {
+        return shotType == RUNTYPE_FOURS ? 4 : shotType == RUNTYPE_SIXES ? 6 : 0;
+    }
+
     int dot = 0;
     int singles = 0;
     int twos = 0;

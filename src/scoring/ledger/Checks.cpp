@@ -58,9 +58,7 @@ void requireSoundShot(const Transaction& ball)
                 shot == RunType::RUNTYPE_SIXES,
             "A shot is Fours, Sixes or Others.");
 
-    const int boundary = shot == RunType::RUNTYPE_FOURS   ? 4
-                         : shot == RunType::RUNTYPE_SIXES ? 6
-                                                          : 0;
+    const int boundary = RunType::boundaryRuns(shot);
     const bool offTheBat = !ball.hasWide() && !ball.hasByes();
     require(boundary == 0 || (offTheBat && ball.runs - ball.shortRuns == boundary),
             "Fours go with 4 runs off the bat, and Sixes with 6.");

@@ -51,6 +51,21 @@ TEST_F(OverEditTest, NewRunsMoveTheStrikeUpToTheNextWicket)
     EXPECT_FALSE(scorer->find("updateBtn").isEnabled());
 }
 
+TEST_F(OverEditTest, ABoundaryGivenOtherRunsBecomesAnOrdinaryShot)
+{
+    start();
+    play("0 4 6");
+    openOver(1);
+
+    page().change(2, "Score", "6");
+    EXPECT_EQ(rowText(2), "0.3|b11|a1|a2|6|Sixes") << "a six given six runs stays one";
+    page().change(1, "Score", "3");
+    EXPECT_EQ(rowText(1), "0.2|b11|a1|a2|3|Others");
+    page().update();
+    EXPECT_EQ(stored("shot_type"), "Others Others Sixes");
+    EXPECT_EQ(stored("total_score"), "0 3 9");
+}
+
 TEST_F(OverEditTest, WidesAndByesStayUnlessTheRunsAreChanged)
 {
     start();

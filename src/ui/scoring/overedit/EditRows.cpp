@@ -55,6 +55,11 @@ void EditRows::change(int index, const EditPick& pick)
         shown.shotType = pick.value.name;
 
     emit dataChanged(this->index(index), this->index(index));
+
+    // A boundary stands only with its runs: a four corrected to three is an ordinary shot.
+    const int boundary = delivery::RunType::boundaryRuns(shown.shotType);
+    if (pick.type == EDIT_TYPE_SCORE && boundary != 0 && boundary != pick.value.id)
+        change(index, {EDIT_TYPE_SHOT, {delivery::RunType::RUNTYPE_OTHERS}});
 }
 
 delivery::Transaction EditRows::corrected(int index, delivery::Transaction ball) const
