@@ -1,9 +1,14 @@
 # What every target of the project has in common.
 
 option(TALLYO_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(TALLYO_SCREENS "Build the screens, and the programs and tests that need them" ON)
 
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Werror
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror
                     -Wno-missing-field-initializers)
+# Shadowed locals, in each compiler's words. Clang has no warning for locals alone: its -Wshadow
+# takes in fields and globals too, which nothing here shadows, and leaves out those of a lambda.
+add_compile_options("$<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>"
+                    "$<$<CXX_COMPILER_ID:AppleClang,Clang>:-Wshadow;-Wshadow-uncaptured-local>")
 add_compile_definitions(QT_NO_FOREACH QT_DISABLE_DEPRECATED_BEFORE=0x060400)
 
 if(TALLYO_SANITIZE)

@@ -103,7 +103,7 @@ TEST_F(ServerLink, MapsIdentifiersBothWaysWithinAType)
     dao.create(mapping);
     EXPECT_EQ(dao.getByScorer(4, "MATCH"), mapping);
     EXPECT_EQ(dao.getByZOR("M-77", "MATCH"), mapping);
-    EXPECT_EQ(dao.getByScorer(4, "TEAM"), ZOR("", 0, ""));
+    EXPECT_EQ(dao.getByScorer(4, "TEAM"), (ZOR{"", 0, ""}));
     EXPECT_FALSE(dao.exists("M-77", "TEAM"));
 
     dao.remove({"M-77", 5, "MATCH"});

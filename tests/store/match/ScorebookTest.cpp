@@ -174,8 +174,8 @@ TEST_F(Scorebook, SelectsBallsByPlayerSideAndInnings)
     EXPECT_EQ(balls.getLastBallByBall(match, 2).id, 0);
     EXPECT_EQ(each(balls.getballByBallByStrDetails(ann), &BallByBall::strikerBatsmanScore), "14");
 
-    EXPECT_EQ(balls.getTotalScore(match, 1), TotalScore(16, 2));
-    EXPECT_EQ(balls.getTotalScore(match, 3), TotalScore(6, 0));
+    EXPECT_EQ(balls.getTotalScore(match, 1), (TotalScore{16, 2}));
+    EXPECT_EQ(balls.getTotalScore(match, 3), (TotalScore{6, 0}));
     EXPECT_EQ(balls.getTotalScore(match, 2), TotalScore());
 
     EXPECT_TRUE(balls.getBatsmanExist(match, home, ann, 1));
