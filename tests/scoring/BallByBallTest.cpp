@@ -366,10 +366,9 @@ TEST_F(BallByBall, WhatNoScreenCanSendIsRefusedAndChangesNothing)
             model.update([&edit](ScoreboardState& state) { state.modifyTrans = edit; });
         }
         const QStringList shown = everythingShown();
-        expectRefusal(reason, [&] {
-            hands.send(correctedBall == 0 ? Command::MODE_TRANSACTION
-                                          : Command::MODE_EDIT_TRANSACTION);
-        });
+        const QString mode =
+            correctedBall == 0 ? Command::MODE_TRANSACTION : Command::MODE_EDIT_TRANSACTION;
+        expectRefusal(reason, [&] { hands.send(mode); });
         EXPECT_EQ(everythingShown(), shown);
         model.update([&clean](ScoreboardState& state) { state = clean; });
     }
