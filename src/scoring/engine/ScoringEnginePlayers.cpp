@@ -140,10 +140,14 @@ void ScoringEngine::addPlayer(int teamId, const QString& name, const QString& ba
     require(side.id == teamId, "That side is not playing in this match.");
     requireName(name);
     atomically([&] {
+        const int bowler = futureTrans().bowler.id;
         const int order = static_cast<int>(side.players.size()) + 1;
         _transManager.addPlayer(_state.match.id, teamId, name, order, battingStyle, bowlingStyle,
                                 isSubstitute);
         reload();
+        // A newcomer takes nobody's place, not even where the bowler is found by the side's order.
+        if (futureTrans().bowler.id != bowler)
+            lineup().chooseBowler(bowler);
     });
 }
 
