@@ -47,6 +47,10 @@ public:
     /// One batsman comes to the crease in place of another; `outId` 0 is an empty place.
     virtual Transaction replaceBatsmen(int outId, int inId) = 0;
 
+    /// The batsmen change ends for the next ball, whatever the runs say. A retirement or an
+    /// interruption leaves that as it is; any other change makes the template anew.
+    virtual void changeStrike() = 0;
+
     /// Corrects the stored ball with the same innings and ball number.
     virtual EditTransactionResult editTransaction(const Transaction& edit) = 0;
 

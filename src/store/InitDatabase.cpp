@@ -94,10 +94,22 @@ void seedTable(TableDao<Record>&& dao, const SharedConnection& connection,
     }
 }
 
+/// Counts the versions of the schema file. It goes up by one whenever the file gains a statement.
+constexpr int schemaVersion = 1;
+
+int versionOf(Connection& connection)
+{
+    int version = 0;
+    connection.select(u"PRAGMA user_version"_s, {},
+                      [&version](const Row& row) { version = row[u"user_version"_s].toInt(); });
+    return version;
+}
+
 void runSchema(const SharedConnection& connection, const QDomDocument& schema)
 {
     for (const QDomElement& statement : elementsAt(schema, {"sql", "statement"}))
         connection->execute(statement.text().simplified());
+    connection->execute(u"PRAGMA user_version = %1"_s.arg(schemaVersion));
 }
 
 void runSeed(const SharedConnection& connection, const QDomDocument& seed)
@@ -143,6 +155,18 @@ void populate(const SharedConnection& connection, const QDir& dataFolder)
     firstStart.commit();
 }
 
+/// A file made before the schema's latest statements gains what they make, without a word to the
+/// scorer. Every statement of the schema leaves alone what is there already.
+void upgrade(const SharedConnection& connection, const QDir& dataFolder)
+{
+    if (versionOf(*connection) >= schemaVersion)
+        return;
+    DbTransaction upgrade(DbTransaction::Purpose::Writing, connection);
+    const QString schemaFile = dataFolder.filePath(u"createtables.xml"_s);
+    namingFile(schemaFile, [&] { runSchema(connection, readXml(schemaFile)); });
+    upgrade.commit();
+}
+
 } // namespace
 
 InitDatabase::InitDatabase(const QString& path, const QDir& dataFolder)
@@ -163,6 +187,7 @@ void InitDatabase::initDatabase() const
         const SharedConnection connection = open(path);
         if (!hasTables(*connection))
             populate(connection, _dataFolder);
+        upgrade(connection, _dataFolder);
         SQLConnectionManager::setConnection(SQLConnectionManager::KEY, connection);
     });
 }

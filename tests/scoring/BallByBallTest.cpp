@@ -196,9 +196,8 @@ TEST_F(BallByBall, MultiDayInningsFollowEachOther)
     hands.correct({.innings = 2, .ball = 1, .runs = 2});
     EXPECT_EQ(next().innings, 3);
     hands.reopen();
-    EXPECT_EQ(next().innings, 2) << "an innings without a ball is not stored";
+    EXPECT_EQ(nextBall(), "0/0 0 b5* b2 a11") << "an innings is stored before its first ball";
 
-    hands.followOn();
     play("WD 0 0 0 0 0 0");
     hands.reopen();
     EXPECT_EQ(liveState().extrasOf(3).wides(), 1);

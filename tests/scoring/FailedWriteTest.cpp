@@ -95,11 +95,13 @@ protected:
         if (GetParam().name != "AddBall"_L1)
             play("0 0");
         // The innings that the command opens was opened once before, the other way round, and left
-        // without a ball after a batsman of the side that now fields retired at once. The command
-        // has his row to clear away.
+        // without a ball after a batsman of the side that now fields retired at once. A version
+        // that kept such an innings in memory alone forgot it, but the command has his row to
+        // clear away.
         if (GetParam().version == multiDay) {
             GetParam().name == "FollowOn"_L1 ? hands.endInnings() : hands.followOn();
             hands.retire({"Retired Hurt"});
+            TemporaryDatabase::query("DELETE FROM matchinnings");
             hands.reopen();
         }
 

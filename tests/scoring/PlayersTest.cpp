@@ -187,5 +187,14 @@ TEST_F(Players, OneAddedBeforeTheFirstBallDoesNotTakeOverTheBowling)
     EXPECT_EQ(nextBall(), "0/0 0 a5* a2 b11");
 }
 
+TEST_F(Players, OneAddedBetweenOversDoesNotTakeOverTheNextOneEvenAfterAReopen)
+{
+    play("0 0 0 0 0 0");
+    change({.eventtype = "ADD", .teamid = next().fieldingTeam, .playername = "b12"});
+    EXPECT_EQ(nextBall(), "0/0 1 a2* a1 b10");
+    hands.reopen();
+    EXPECT_EQ(nextBall(), "0/0 1 a2* a1 b10");
+}
+
 } // namespace
 } // namespace scoring

@@ -58,8 +58,8 @@ private:
     ScoreboardState _state;
 };
 
-/// Two scorers enter the same random match. The fidget also reopens it after balls, and enters
-/// balls only to undo them. Neither habit may ever show, in the live state or in the file.
+/// Two scorers enter the same random match. The fidget also reopens it after any command, and
+/// enters balls only to undo them. Neither habit may ever show, in the live state or in the file.
 class RandomPlay : public DatabaseTest,
                    public testing::WithParamInterface<std::tuple<QString, unsigned>> {
 protected:
@@ -233,13 +233,6 @@ protected:
         EXPECT_GT(next.bowler.id, 0);
     }
 
-    static bool everyInningsHasABall()
-    {
-        return std::ranges::all_of(liveState().arrInnings, [](const delivery::Innings& innings) {
-            return innings.currentTransaction.ballNo > 0;
-        });
-    }
-
 private:
     std::mt19937 _random{std::get<unsigned>(GetParam())};
 };
@@ -275,11 +268,10 @@ TEST_P(RandomPlay, NeitherReopeningNorAnUndoneBallEverShows)
         expectNextBallClean();
 
         EXPECT_EQ(fidget.act(step.action), refusal);
-        if (history.last() == "ball") {
+        if (history.last() == "ball")
             history.last() = "stored";
-            if (everyInningsHasABall() && upTo(2))
-                fidget.act(&CommandHands::reopen);
-        }
+        if (upTo(2))
+            fidget.act(&CommandHands::reopen);
         EXPECT_THAT(everythingShown(), testing::ContainerEq(shown));
         EXPECT_THAT(everythingStored(), testing::ContainerEq(stored));
         EXPECT_THAT(audit(), IsEmpty());

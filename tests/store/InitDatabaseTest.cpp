@@ -71,7 +71,7 @@ TEST_F(StartUp, MakesOneSelfContainedFileWithEveryTable)
     EXPECT_EQ(
         valueOf(
             "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"),
-        33);
+        34);
     EXPECT_EQ(valueOf("PRAGMA page_size"), 1024);
     EXPECT_EQ(valueOf("PRAGMA auto_vacuum"), 0);
     EXPECT_EQ(valueOf("PRAGMA journal_mode"), u"delete"_s);
@@ -89,6 +89,25 @@ TEST_F(StartUp, NeitherNeedsTheDataFilesNorWritesTheSecondTime)
     start();
     EXPECT_EQ(contentsOf(path), before);
     EXPECT_EQ(ExtraDao().getExtras().size(), 5);
+}
+
+TEST_F(StartUp, GivesAFileOfAnEarlierVersionWhatItLacksAndKeepsTheRest)
+{
+    start();
+    Team team{.name = "Otago"};
+    TeamDao().create(team);
+    ExtraDao().executeUpdate("DROP TABLE matchinnings");
+    ExtraDao().executeUpdate("PRAGMA user_version = 0");
+
+    start();
+    EXPECT_EQ(
+        valueOf("SELECT group_concat(name) FROM sqlite_master WHERE tbl_name = 'matchinnings'"),
+        u"matchinnings,matchinnings_by_match"_s);
+    EXPECT_EQ(TeamDao().getTeams().size(), 1);
+
+    const QByteArray upgraded = contentsOf(path);
+    start();
+    EXPECT_EQ(contentsOf(path), upgraded);
 }
 
 TEST_F(StartUp, NamesABadDataFileAndSucceedsOnceItIsMended)

@@ -173,6 +173,17 @@ void IScoreBoardManager::processUpdateBatsman()
     });
 }
 
+void IScoreBoardManager::changeStriker()
+{
+    if (!liveState().currentTrans)
+        return;
+    run([this](ScoreboardState& state) {
+        _engine->changeStrike();
+        // What has been entered for the ball stays.
+        state.currentTrans->changeStrikeByHand();
+    });
+}
+
 void IScoreBoardManager::processRetOuts()
 {
     run([this](ScoreboardState& state) {

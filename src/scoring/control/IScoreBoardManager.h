@@ -30,6 +30,7 @@ public:
     void processReplaceBowler();
     void processReplaceBatsman();
     void processUpdateBatsman();
+    void changeStriker();
     void processRetOuts();
     void processPenalty();
     void getUpcomingBatsman();

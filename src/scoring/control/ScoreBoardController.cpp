@@ -19,6 +19,7 @@ const QHash<QString, void (Manager::*)()> operations{
     {Event::MODE_CHANGEBOWLER, &Manager::processReplaceBowler},
     {Event::MODE_REPLACEBATSMAN, &Manager::processReplaceBatsman},
     {Event::MODE_UPDATEBATSMAN, &Manager::processUpdateBatsman},
+    {Event::MODE_CHANGE_STRIKER, &Manager::changeStriker},
     {Event::MODE_PENALTY, &Manager::processPenalty},
     {Event::MODE_RETOUTS, &Manager::processRetOuts},
     {Event::MODE_ENDINNINGS, &Manager::endInnings},
@@ -79,9 +80,6 @@ void ScoreBoardController::route(const ScoreBoardEvent& event)
         _manager->removeMatchInterruption(event.data.toInt());
     else if (event.mode == Event::MODE_ADDEDIT_PLAYER)
         _manager->replaceEditPlayer(event.data.value<PlayerChange>());
-    else if (event.mode == Event::MODE_CHANGE_STRIKER)
-        ScoreboardModel::getInstance().updateDelivery(
-            [](delivery::Transaction& ball) { ball.changeStrikeByHand(); });
 }
 
 } // namespace scoring

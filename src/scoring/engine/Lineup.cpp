@@ -26,6 +26,29 @@ bool staysIn(const Transaction& ball, std::size_t place)
 
 } // namespace
 
+Lineup::Choices Lineup::choices() const
+{
+    Choices made{
+        .arrivals = _arrivals, .chosenBowler = _chosenBowler, .strikeChanges = _strikeChanges};
+    // Without a choice there is nothing to follow.
+    if (made != Choices()) {
+        made.lastBallId = _lastBallId;
+        made.onLastBall = _onLastBall;
+        made.wicketFell = _wicketFell;
+    }
+    return made;
+}
+
+void Lineup::resume(const Choices& choices)
+{
+    _lastBallId = choices.lastBallId;
+    _onLastBall = choices.onLastBall;
+    _wicketFell = choices.wicketFell;
+    _arrivals = choices.arrivals;
+    _chosenBowler = choices.chosenBowler;
+    _strikeChanges = choices.strikeChanges;
+}
+
 void Lineup::load(const Transaction& last, int otherEndsBowler, const QList<int>& onCard)
 {
     if (last.id != 0 && last.id == _lastBallId)
@@ -191,6 +214,7 @@ void Lineup::forgetChoices()
 {
     _arrivals = {};
     _chosenBowler = 0;
+    _strikeChanges = 0;
 }
 
 bool Lineup::isAtCrease(int playerId) const

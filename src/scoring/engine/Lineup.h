@@ -12,12 +12,40 @@ namespace scoring {
 /// Who is to play the next ball of an innings.
 ///
 /// Mostly that follows from the stored balls. Those who have come in or been given the ball since
-/// the last one are in no row yet: this is all that an engine knows and the database does not.
+/// the last one are on no ball yet: they are the choices, which the engine stores apart.
 ///
 /// A *place* is where a batsman stood as the last ball was bowled, 0 on strike and 1 at the other
 /// end, so it holds however the runs or the end of the over then turn the two about.
 class Lineup {
 public:
+    /// One who has come in, or been confirmed at the crease, since the last ball.
+    struct Arrival {
+        int playerId = 0;
+        QDateTime inTime = platform::now();
+
+        bool operator==(const Arrival&) const = default;
+    };
+
+    /// All that a lineup knows beyond the stored balls. Kept with them, it makes the lineup of a
+    /// reopened match the one that was left.
+    struct Choices {
+        /// The last ball as the choices found it: a correction since then is followed from here.
+        int lastBallId = 0;
+        std::array<int, 2> onLastBall{};
+        bool wicketFell = false;
+
+        std::array<std::optional<Arrival>, 2> arrivals;
+        int chosenBowler = 0;
+        int strikeChanges = 0;
+
+        bool operator==(const Choices&) const = default;
+    };
+
+    [[nodiscard]] Choices choices() const;
+
+    /// Takes up the choices, before anything is loaded.
+    void resume(const Choices& choices);
+
     /// Takes note of what is stored. Choices already made stand.
     void load(const delivery::Transaction& last, int otherEndsBowler, const QList<int>& onCard);
 
@@ -38,6 +66,11 @@ public:
     void renumber(int oldId, int newId);
     void forgetChoices();
 
+    /// The scorer has the batsmen change ends for the next ball, whatever the runs say.
+    void changeStrike() { ++_strikeChanges; }
+    void forgetStrikeChanges() { _strikeChanges = 0; }
+    [[nodiscard]] int strikeChanges() const { return _strikeChanges; }
+
     /// The batsmen by place; 0 where nobody is left to come in.
     [[nodiscard]] const std::array<int, 2>& batsmen() const { return _crease; }
     [[nodiscard]] bool isAtCrease(int playerId) const;
@@ -50,11 +83,6 @@ public:
     [[nodiscard]] int bowler2(const delivery::Team& fielding) const;
 
 private:
-    struct Arrival {
-        int playerId = 0;
-        QDateTime inTime = platform::now();
-    };
-
     void followCorrection(const delivery::Transaction& last);
     void noteLastBall(const delivery::Transaction& last);
     void confirmOpeners();
@@ -71,6 +99,7 @@ private:
     int _bowler1 = 0;
     int _bowler2 = 0;
     int _chosenBowler = 0;
+    int _strikeChanges = 0;
 };
 
 } // namespace scoring

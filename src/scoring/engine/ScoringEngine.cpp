@@ -13,23 +13,105 @@ namespace scoring {
 
 using namespace delivery;
 
-ScoringEngine::ScoringEngine(int matchId) : _state{.match = _transManager.initEngine(matchId)}
+namespace {
+
+Lineup::Choices choicesOf(const store::MatchInnings& row)
 {
+    const auto arrival = [](int playerId, const QDateTime& inTime) {
+        return playerId == 0 ? std::nullopt : std::optional(Lineup::Arrival{playerId, inTime});
+    };
+    return {.lastBallId = row.ballId,
+            .onLastBall = {row.strikerBatsmanID, row.nonStrikerBatsmanID},
+            .wicketFell = row.isFOW,
+            .arrivals = {arrival(row.batsman1ID, row.batsman1InTime),
+                         arrival(row.batsman2ID, row.batsman2InTime)},
+            .chosenBowler = row.bowlerID,
+            .strikeChanges = row.strikeChanges};
+}
+
+store::MatchInnings rowOf(const Match& match, const Innings& innings,
+                          const Lineup::Choices& choices)
+{
+    const auto& [batsman1, batsman2] = choices.arrivals;
+    return {.matchId = match.id,
+            .innings = innings.inningsNo,
+            .teamId = innings.battingTeam,
+            .teamAgainstId = innings.fieldingTeam,
+            .isCurrent = innings.inningsNo == match.currentInningsNo,
+            .ballId = choices.lastBallId,
+            .strikerBatsmanID = choices.onLastBall[0],
+            .nonStrikerBatsmanID = choices.onLastBall[1],
+            .isFOW = choices.wicketFell,
+            .batsman1ID = batsman1 ? batsman1->playerId : 0,
+            .batsman1InTime = batsman1 ? batsman1->inTime : QDateTime(),
+            .batsman2ID = batsman2 ? batsman2->playerId : 0,
+            .batsman2InTime = batsman2 ? batsman2->inTime : QDateTime(),
+            .bowlerID = choices.chosenBowler,
+            .strikeChanges = choices.strikeChanges};
+}
+
+} // namespace
+
+ScoringEngine::ScoringEngine(int matchId)
+{
+    resume(matchId);
+}
+
+/// Opens the match as it was left: in the innings being played, with the choices made in each.
+void ScoringEngine::resume(int matchId)
+{
+    QList<Innings> opened;
+    int current = 0;
+    for (const store::MatchInnings& row : _transManager.getMatchInnings(matchId)) {
+        opened.append({row.innings, row.teamId, row.teamAgainstId});
+        current = row.isCurrent ? row.innings : current;
+        _state.stored[row.innings] = row;
+    }
+
+    Match& match = _state.match = _transManager.initEngine(matchId, opened);
+    if (current != 0)
+        match.currentInningsNo = current;
+    for (const store::MatchInnings& row : std::as_const(_state.stored)) {
+        // Choices made before balls that another program stored are not for the next ball.
+        if (row.ballId == match.getInnings(row.innings).currentTransaction.id)
+            _state.lineups[row.innings].resume(choicesOf(row));
+    }
     loadOverDetails();
     settle();
 }
 
-void ScoringEngine::atomically(const std::function<void()>& steps)
+void ScoringEngine::atomically(std::optional<Failure> failure, const std::function<void()>& steps)
 {
     store::DbTransaction transaction;
     transaction.onRollback([this, before = _state] { _state = before; });
     steps();
+    if (failure)
+        reportingAs(*failure, [this] { storeChoices(); });
+    else
+        storeChoices();
     transaction.commit();
 }
 
-Transaction ScoringEngine::amend(const std::function<void()>& change)
+/// Writes the row of each innings whose choices, or whose being played, have changed.
+void ScoringEngine::storeChoices()
 {
-    atomically([&] {
+    const Match& match = _state.match;
+    for (const Innings& innings : match.innings) {
+        const store::MatchInnings row =
+            rowOf(match, innings, _state.lineups.value(innings.inningsNo).choices());
+        if (store::MatchInnings& stored = _state.stored[innings.inningsNo]; stored != row) {
+            _transManager.saveMatchInnings(row);
+            stored = row;
+        }
+    }
+}
+
+Transaction ScoringEngine::amend(std::optional<Failure> failure,
+                                 const std::function<void()>& change)
+{
+    atomically(failure, [&] {
+        // A change of strike by hand goes no further than the template it was made on.
+        lineup().forgetStrikeChanges();
         change();
         reload();
         publish(futureTrans());
@@ -95,6 +177,10 @@ Transaction ScoringEngine::futureTrans() const
     last.processOverEnd();
     last.updateStriker();
 
+    // The scorer's word goes before the runs'.
+    if (players.strikeChanges() % 2 == 1)
+        std::swap(last.striker, last.nonStriker);
+
     // Built afresh, so that nothing entered for one ball can linger into the next.
     return {.id = last.id,
             .matchId = last.matchId,
@@ -108,6 +194,7 @@ Transaction ScoringEngine::futureTrans() const
             .nonStriker = last.nonStriker,
             .bowler = fielding.getPlayer(players.nextBowler(last.isOverEnd, fielding)),
             .score = last.score,
+            .isStrikerChange = players.strikeChanges() > 0,
             .isFreeHitBall = hasFreeHits() && last.isOverStepping(),
             .session = last.session,
             .day = last.day,
@@ -176,7 +263,7 @@ Transaction ScoringEngine::process(const Transaction& entered)
     };
 
     Transaction next;
-    atomically([&] {
+    atomically(Failure::Delivery, [&] {
         updateOverDetails(ball);
         countMinutes(minutesCountedTo(previous));
         _transManager.createTransaction(ball, _state.match);
@@ -223,14 +310,14 @@ Transaction ScoringEngine::undo()
         return futureTrans();
 
     Transaction next;
-    atomically([&] {
+    atomically(Failure::Undo, [&] {
         _transManager.undo(undone);
         load();
         lineup().restore(undone, getCurrentTransaction(), _state.match.fieldingTeam());
         settle();
+        if (undone.isStrikerChange && futureTrans().nonStriker.id == undone.striker.id)
+            lineup().changeStrike();
         next = futureTrans();
-        if (undone.isStrikerChange && next.nonStriker.id == undone.striker.id)
-            next.changeStrikeByHand();
         publish(next);
     });
     return next;
@@ -239,7 +326,8 @@ Transaction ScoringEngine::undo()
 Transaction ScoringEngine::addBall()
 {
     const Transaction last = getCurrentTransaction();
-    return last.isOverEnd ? amend([&] { _transManager.addBall(last); }) : futureTrans();
+    return last.isOverEnd ? amend(Failure::AddBall, [&] { _transManager.addBall(last); })
+                          : futureTrans();
 }
 
 Transaction ScoringEngine::endOver()
@@ -251,6 +339,7 @@ Transaction ScoringEngine::endOver()
 
 void ScoringEngine::openInnings(int battingTeamId)
 {
+    lineup().forgetStrikeChanges();
     Match& match = _state.match;
     const Innings opened{match.innings.constLast().inningsNo + 1, battingTeamId,
                          battingTeamId == match.team1.id ? match.team2.id : match.team1.id};
@@ -293,6 +382,7 @@ Transaction ScoringEngine::addPenalty(const Penalty& penalty, int teamId)
     require(penalty.penalty >= 0, "Runs cannot be negative.");
 
     atomically([&] {
+        lineup().forgetStrikeChanges();
         const QList<Innings> batted = match.getInningsByBattingTeam(teamId);
         if (teamId == match.battingTeam().id) {
             _transManager.savePenalty(penalty, getCurrentTransaction());

@@ -2,6 +2,7 @@
 
 #include "delivery/TransactionEngine.h"
 #include "scoring/engine/Lineup.h"
+#include "scoring/ledger/Failure.h"
 #include "scoring/ledger/TransactionManager.h"
 #include "scoring/publishing/XMLEngine.h"
 
@@ -13,7 +14,9 @@ namespace scoring {
 ///
 /// A ball is applied to the match in memory and stored, at a cost that does not grow with the
 /// innings. Every other change is made to the stored rows, and the match is then read back from
-/// them: so an open match is always what reopening it would give, plus the Lineup's choices.
+/// them. An innings without a ball, the innings being played and the Lineup's choices are on no
+/// ball's row, so each innings has a row of its own for them. An open match is always what
+/// reopening it gives.
 class ScoringEngine : public delivery::TransactionEngine {
 public:
     using Transaction = delivery::Transaction;
@@ -37,6 +40,7 @@ public:
     Transaction replaceBowler(int playerId) override;
     Transaction updateBowler(int playerId) override;
     Transaction replaceBatsmen(int outId, int inId) override;
+    void changeStrike() override;
     Transaction updateBatsmen(int outId, int inId) override;
     Transaction retiredOut(const Transaction& entered) override;
     Transaction updatePlayerName(int playerId, const QString& name) override;
@@ -56,11 +60,14 @@ protected:
     /// Up to when the minutes are counted that are stored with the ball after that one.
     [[nodiscard]] virtual QDateTime minutesCountedTo(const Transaction& previous) const = 0;
 
-    /// Runs the steps as one database transaction. If that, or one around it, is taken back, so is
-    /// everything that they did to the engine.
-    void atomically(const std::function<void()>& steps);
+    /// Runs the steps as one database transaction, which stores the choices that they made too. If
+    /// that, or one around it, is taken back, so is everything that they did to the engine.
+    void atomically(const std::function<void()>& steps) { atomically(std::nullopt, steps); }
 
-    /// Opens a further innings for that side. Nothing is stored until it has a ball.
+    /// The same; a failure to store the choices is worded like a failure of that work.
+    void atomically(std::optional<Failure> failure, const std::function<void()>& steps);
+
+    /// Opens a further innings for that side.
     void openInnings(int battingTeamId);
 
     /// The template of the next ball.
@@ -71,14 +78,18 @@ protected:
 private:
     struct State {
         delivery::Match match;
-        QMap<int, Lineup> lineups; ///< by innings
+        QMap<int, Lineup> lineups;             ///< by innings
+        QMap<int, store::MatchInnings> stored; ///< as the file has them, by innings
         int runsInOver = 0;
         int fairDeliveriesInOver = 0;
     };
 
     /// Makes a change atomically, reads the match back, and publishes and returns the template.
-    Transaction amend(const std::function<void()>& change);
+    Transaction amend(const std::function<void()>& change) { return amend(std::nullopt, change); }
+    Transaction amend(std::optional<Failure> failure, const std::function<void()>& change);
 
+    void resume(int matchId);
+    void storeChoices();
     void load();
     void loadOverDetails();
     void reload();

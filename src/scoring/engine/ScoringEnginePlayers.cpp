@@ -36,7 +36,7 @@ Transaction ScoringEngine::updateBowler(int playerId)
         return replaceBowler(playerId);
 
     requireOfSide(_state.match.fieldingTeam(), playerId);
-    return amend([&] {
+    return amend(Failure::ReplaceBowler, [&] {
         _transManager.updateBowler(last, _state.match.fieldingTeam().getPlayer(playerId));
         if (!last.isOverEnd)
             lineup().chooseBowler(0);
@@ -57,6 +57,11 @@ Transaction ScoringEngine::replaceBatsmen(int outId, int inId)
     return amend([&] { lineup().bringIn(outId, inId); });
 }
 
+void ScoringEngine::changeStrike()
+{
+    atomically([this] { lineup().changeStrike(); });
+}
+
 Transaction ScoringEngine::updateBatsmen(int outId, int inId)
 {
     // Without a row there is nothing of his to hand over.
@@ -66,7 +71,7 @@ Transaction ScoringEngine::updateBatsmen(int outId, int inId)
     requireAtCrease(outId);
     requireOfSide(_state.match.battingTeam(), inId);
     require(!lineup().isAtCrease(inId), "That batsman is already at the crease.");
-    return amend([&] {
+    return amend(Failure::UpdateBatsmen, [&] {
         _state.match.switchBattingOrder(outId, inId);
         _transManager.updateBatsmen(getCurrentTransaction(), outId,
                                     _state.match.battingTeam().getPlayer(inId));
@@ -93,9 +98,9 @@ Transaction ScoringEngine::retiredOut(const Transaction& entered)
             lineup().vacate(batsman.id);
         }
         reload();
-        next = futureTrans();
         if (entered.striker.id != before.striker.id)
-            next.changeStrikeByHand();
+            lineup().changeStrike();
+        next = futureTrans();
         publish(next);
     });
     return next;
@@ -113,6 +118,7 @@ Transaction ScoringEngine::replacePlayer(int personId, int playerId, int batting
                                          bool isSubstitute)
 {
     atomically([&] {
+        lineup().forgetStrikeChanges();
         const int newId = _transManager
                               .replacePlayer(_state.match.id, personId, playerId, battingOrder,
                                              battingStyle, bowlingStyle, isSubstitute)
@@ -134,10 +140,14 @@ void ScoringEngine::addPlayer(int teamId, const QString& name, const QString& ba
     require(side.id == teamId, "That side is not playing in this match.");
     requireName(name);
     atomically([&] {
+        const int bowler = futureTrans().bowler.id;
         const int order = static_cast<int>(side.players.size()) + 1;
         _transManager.addPlayer(_state.match.id, teamId, name, order, battingStyle, bowlingStyle,
                                 isSubstitute);
         reload();
+        // A newcomer takes nobody's place, not even where the bowler is found by the side's order.
+        if (futureTrans().bowler.id != bowler)
+            lineup().chooseBowler(bowler);
     });
 }
 

@@ -11,9 +11,9 @@ namespace scoring {
 /// Builds the values of the rules from the rows of the database.
 class MatchLoader {
 public:
-    /// The match as it is stored, in the innings of its latest ball. An innings without a ball
-    /// leaves no trace in the file, so those that are `open` all the same have to be named.
-    /// Throws a Refusal if the match is not fit to be scored.
+    /// The match as it is stored, in the innings of its latest ball. An innings without a ball is
+    /// on no ball's row, so those that are `open` all the same have to be named. Throws a Refusal
+    /// if the match is not fit to be scored.
     [[nodiscard]] delivery::Match loadMatch(int matchId,
                                             const QList<delivery::Innings>& open = {}) const;
 

@@ -66,6 +66,16 @@ void TransactionManager::clearAbandonedInnings(int matchId, const Innings& innin
         _batting.remove(matchId, innings.fieldingTeam, batsman, innings.inningsNo);
 }
 
+QList<store::MatchInnings> TransactionManager::getMatchInnings(int matchId) const
+{
+    return _innings.getMatchInnings(matchId);
+}
+
+void TransactionManager::saveMatchInnings(const store::MatchInnings& innings)
+{
+    _innings.save(innings);
+}
+
 void TransactionManager::createTransaction(Transaction& ball, const Match& match)
 {
     reportingAs(Failure::Delivery, [&] {

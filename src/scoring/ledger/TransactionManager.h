@@ -2,6 +2,7 @@
 
 #include "delivery/EditTransactionResult.h"
 #include "scoring/ledger/MatchLoader.h"
+#include "store/match/MatchInnings.h"
 #include "store/match/MatchInterruption.h"
 
 namespace scoring {
@@ -23,6 +24,10 @@ public:
 
     /// Makes way for a side to bat in an innings that the other side had once been put in for.
     void clearAbandonedInnings(int matchId, const delivery::Innings& innings);
+
+    /// What the balls do not tell of each innings of the match.
+    [[nodiscard]] QList<store::MatchInnings> getMatchInnings(int matchId) const;
+    void saveMatchInnings(const store::MatchInnings& innings);
 
     // Storing and taking back.
 
@@ -101,6 +106,7 @@ private:
     store::MatchBowlingDao _bowling;
     store::MatchPenaltyDao _penalties;
     store::MatchInterruptionDao _interruptions;
+    store::MatchInningsDao _innings;
 };
 
 // The two variants of the game are stored alike: the free hit, which sets them apart, never is.
