@@ -1,5 +1,6 @@
 #include "store/Connection.h"
 
+#include "platform/FileLock.h"
 #include "store/DatabaseError.h"
 #include "store/SqlDate.h"
 
@@ -22,6 +23,19 @@ namespace {
 [[noreturn]] void raise(const QSqlError& error)
 {
     throw DatabaseError(error.databaseText().isEmpty() ? error.driverText() : error.databaseText());
+}
+
+std::shared_ptr<const platform::FileLock> claim(const QString& path)
+{
+    std::shared_ptr<const platform::FileLock> lock;
+    try {
+        lock = platform::FileLock::claim(path);
+    } catch (const platform::Error& error) {
+        throw DatabaseError(error.message());
+    }
+    if (!lock)
+        throw FileInUse(u"another copy of tallyo has it open"_s);
+    return lock;
 }
 
 QString uniqueName()
@@ -60,7 +74,7 @@ struct Connection::OpenConnections : QSet<Connection*> {
     }
 };
 
-Connection::Connection(const QString& path) : _name(uniqueName()), _path(path)
+Connection::Connection(const QString& path) : _lock(claim(path)), _name(uniqueName()), _path(path)
 {
     auto closeOnFailure = qScopeGuard([this] { close(); });
     QSqlDatabase database = QSqlDatabase::addDatabase(u"QSQLITE"_s, _name);

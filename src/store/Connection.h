@@ -9,6 +9,10 @@
 #include <memory>
 #include <unordered_map>
 
+namespace platform {
+class FileLock;
+}
+
 namespace store {
 
 class DbTransaction;
@@ -17,9 +21,13 @@ class DbTransaction;
 ///
 /// Values are bound to the `?` of a statement in order. A statement is prepared once and reused;
 /// no result is ever kept.
+///
+/// While it is open no other program of ours opens the file, and all connections to it in the
+/// process share that claim. Programs that only read it, a backup among them, still can.
 class Connection {
 public:
-    /// Opens the file, creating it if need be.
+    /// Opens the file, creating it if need be. Throws FileInUse while another program of ours has
+    /// it open, and touches nothing.
     explicit Connection(const QString& path);
     ~Connection();
     Q_DISABLE_COPY_MOVE(Connection)
@@ -42,6 +50,7 @@ private:
     void open();
     void close();
 
+    std::shared_ptr<const platform::FileLock> _lock; ///< first, to be let go of last
     QString _name;
     QString _path;
     bool _openedReadOnly = false;

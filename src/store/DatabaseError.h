@@ -10,4 +10,10 @@ public:
     using Error::Error;
 };
 
+/// Another program of ours has the file open, and so it is not opened a second time.
+class FileInUse : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 } // namespace store

@@ -24,10 +24,15 @@ using SharedConnection = std::shared_ptr<Connection>;
 /// Does some work on a file, and puts the file's name before whatever goes wrong.
 auto namingFile(const QString& path, std::invocable auto work)
 {
+    const auto named = [&path](const DatabaseError& error) {
+        return u"%1: %2"_s.arg(QDir::toNativeSeparators(path), error.message());
+    };
     try {
         return work();
+    } catch (const FileInUse& error) {
+        throw FileInUse(named(error));
     } catch (const DatabaseError& error) {
-        throw DatabaseError(u"%1: %2"_s.arg(QDir::toNativeSeparators(path), error.message()));
+        throw DatabaseError(named(error));
     }
 }
 
@@ -154,11 +159,16 @@ QDir InitDatabase::installedDataFolder()
     return platform::applicationFolder().filePath(u"assets/data"_s);
 }
 
+QString InitDatabase::path() const
+{
+    return _path ? *_path : platform::documentsFolder().filePath(u"tallyo.db"_s);
+}
+
 void InitDatabase::initDatabase() const
 {
     SQLConnectionManager::setConnection(SQLConnectionManager::KEY, nullptr);
 
-    const QString path = _path ? *_path : platform::documentsFolder().filePath(u"tallyo.db"_s);
+    const QString path = this->path();
     namingFile(path, [&] {
         const SharedConnection connection = open(path);
         if (!hasTables(*connection))

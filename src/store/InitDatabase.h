@@ -19,8 +19,13 @@ public:
     /// Where the schema and seed files lie: `assets/data` beside the program.
     [[nodiscard]] static QDir installedDataFolder();
 
+    /// The file: where the documents folder is, unless another was named. Throws platform::Error
+    /// when the documents folder cannot be made.
+    [[nodiscard]] QString path() const;
+
     /// Registers a connection to the file in place of any other. On failure none is registered, the
-    /// file is as it was, and the DatabaseError names the file at fault.
+    /// file is as it was, and the DatabaseError names the file at fault: FileInUse while another
+    /// program of ours has it open.
     void initDatabase() const;
 
 private:

@@ -1,6 +1,7 @@
 #include "driver/ScoringScreen.h"
 #include "support/ApplicationTest.h"
 #include "support/Audit.h"
+#include "support/Files.h"
 #include "support/Scorebook.h"
 
 #include <QFileInfo>
@@ -14,7 +15,9 @@
 
 namespace {
 
+using support::contentsOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -37,6 +40,14 @@ protected:
         scorer->tap("ok");
         EXPECT_EQ(screen.score(), "1 / 0");
         EXPECT_THAT(screen.litToggles(), Contains("lblWD"));
+    }
+
+    /// Quits, and leaves the file to other programs.
+    void quit()
+    {
+        scorer.reset();
+        window.reset();
+        store::SQLConnectionManager::setConnection(store::SQLConnectionManager::KEY, nullptr);
     }
 
     void expectTheSameTapToWork()
@@ -105,6 +116,34 @@ TEST_F(FileTrouble, AnotherProgramHoldsTheFile)
     other.closeWriteChannel();
     ASSERT_TRUE(other.waitForFinished());
     expectTheSameTapToWork();
+}
+
+TEST_F(FileTrouble, AnotherCopyHasTheFileOpen)
+{
+    quit();
+    QProcess other;
+    other.start(HOLD_DATABASE_PROGRAM, {database.path()});
+    ASSERT_TRUE(other.waitForReadyRead()) << other.readAllStandardError().toStdString();
+    const QByteArray before = contentsOf(database.path());
+
+    restart();
+    EXPECT_THAT(scorer->texts(),
+                ElementsAre("Already open",
+                            "Another copy of tallyo has " + database.path() +
+                                " open. Carry on in that one, or quit it and start tallyo again.",
+                            "Ok"));
+    EXPECT_EQ(warnings.take().value(0), "Cannot open the database " + database.path() +
+                                            ": another copy of tallyo has it open");
+    scorer->tap("Ok");
+    quit();
+    EXPECT_EQ(contentsOf(database.path()), before);
+
+    other.kill();
+    ASSERT_TRUE(other.waitForFinished());
+    restart();
+    scorer->tap(scorer->row("recentMatches", 0));
+    scorer->tap("openBtn");
+    EXPECT_EQ(driver::ScoringScreen(*scorer).score(), "1 / 0");
 }
 
 } // namespace

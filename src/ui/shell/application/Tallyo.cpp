@@ -3,6 +3,7 @@
 #include "platform/AdBanner.h"
 #include "scoring/control/ScoreBoardController.h"
 #include "scoring/state/ScoreBoardEvent.h"
+#include "store/DatabaseError.h"
 #include "store/InitDatabase.h"
 #include "ui/kit/stage/Guard.h"
 #include "ui/kit/stage/Stage.h"
@@ -21,7 +22,15 @@ namespace ui {
 namespace {
 
 const QString errorTitle = u"Something went wrong"_s;
+const QString inUseTitle = u"Already open"_s;
 const QString reportsFeature = u"Analytics and Reports"_s;
+
+AlertVO inUseNotice(const QString& path)
+{
+    return AlertVO::notice(
+        inUseTitle, u"Another copy of tallyo has %1 open. Carry on in that one, "
+                    "or quit it and start tallyo again."_s.arg(QDir::toNativeSeparators(path)));
+}
 
 } // namespace
 
@@ -67,11 +76,18 @@ void Tallyo::openDatabase(const store::InitDatabase& database)
     try {
         database.initDatabase();
         _logger.debug(u"Database initialized.."_s);
+    } catch (const store::FileInUse& error) {
+        cannotOpen(error.message(), inUseNotice(database.path()));
     } catch (const platform::Error& error) {
-        const QString message = u"Cannot open the database "_s + error.message();
-        _logger.error(message);
-        showError(message);
+        cannotOpen(error.message(),
+                   AlertVO::notice(errorTitle, u"Cannot open the database "_s + error.message()));
     }
+}
+
+void Tallyo::cannotOpen(const QString& cause, const AlertVO& notice)
+{
+    _logger.error(u"Cannot open the database "_s + cause);
+    _alert->open(notice);
 }
 
 bool Tallyo::onHome() const
@@ -150,8 +166,9 @@ void Tallyo::showComingSoon(const QString& feature)
 
 void Tallyo::showError(const QString& message)
 {
-    // Of errors that come together, the first is the cause.
-    if (_alert->info().title == errorTitle && _alert->isOpen())
+    // Of errors that come together, the first is the cause, and a file that is not open is the
+    // cause of any error.
+    if (_alert->isOpen() && QStringList{errorTitle, inUseTitle}.contains(_alert->info().title))
         return;
     _alert->open(AlertVO::notice(errorTitle, message));
 }
