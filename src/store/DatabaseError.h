@@ -16,4 +16,10 @@ public:
     using DatabaseError::DatabaseError;
 };
 
+/// SQLite has found the file damaged. Nothing is written into it.
+class DamagedFile : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 } // namespace store

@@ -31,6 +31,8 @@ auto namingFile(const QString& path, std::invocable auto work)
         return work();
     } catch (const FileInUse& error) {
         throw FileInUse(named(error));
+    } catch (const DamagedFile& error) {
+        throw DamagedFile(named(error));
     } catch (const DatabaseError& error) {
         throw DatabaseError(named(error));
     }
@@ -171,10 +173,19 @@ void InitDatabase::initDatabase() const
     const QString path = this->path();
     namingFile(path, [&] {
         const SharedConnection connection = open(path);
-        if (!hasTables(*connection))
+        // The first read rolls back whatever a crash left half written, so the check finds the
+        // file as it was last committed.
+        const bool isNew = !hasTables(*connection);
+        connection->checkAlongside();
+        if (isNew)
             populate(connection, _dataFolder);
         SQLConnectionManager::setConnection(SQLConnectionManager::KEY, connection);
     });
+}
+
+void InitDatabase::awaitCheck() const
+{
+    namingFile(path(), [] { requireOpen(SQLConnectionManager::getConnection()).awaitCheck(); });
 }
 
 } // namespace store

@@ -16,6 +16,7 @@ int main(int argc, char** argv)
     try {
         const store::InitDatabase file(QCoreApplication::arguments().value(1));
         file.initDatabase();
+        file.awaitCheck();
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;

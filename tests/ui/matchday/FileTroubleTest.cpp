@@ -1,4 +1,5 @@
 #include "driver/ScoringScreen.h"
+#include "replay/CommandHands.h"
 #include "support/ApplicationTest.h"
 #include "support/Audit.h"
 #include "support/Files.h"
@@ -20,6 +21,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 /// A match one ball old, whose file is about to give trouble.
 class FileTrouble : public support::ApplicationTest {
@@ -144,6 +146,57 @@ TEST_F(FileTrouble, AnotherCopyHasTheFileOpen)
     scorer->tap(scorer->row("recentMatches", 0));
     scorer->tap("openBtn");
     EXPECT_EQ(driver::ScoringScreen(*scorer).score(), "1 / 0");
+}
+
+TEST_F(FileTrouble, ADamagedFileIsSaidToBeAndWrittenNothingInto)
+{
+    scorer.reset();
+    window.reset();
+    {
+        // Enough balls to fill pages of their own.
+        replay::CommandHands hands;
+        hands.open(1, support::limitedOvers);
+        support::play(hands, QStringList(47, "1").join(' '));
+    }
+    quit();
+    const QByteArray sound = contentsOf(database.path());
+
+    using support::Damage;
+    const QString damagedText =
+        database.path() +
+        " is damaged, so tallyo writes nothing into it. To rescue what can still be read, quit "
+        "tallyo and run\n\nsqlite3 " +
+        database.path() +
+        " \".recover\" | sqlite3 rescued.db\n\nThen move the damaged file aside, and rescued.db "
+        "into its place.";
+    const struct {
+        std::optional<Damage> damage;
+        const char* title;
+        testing::Matcher<std::string> text;
+    } cases[] = {
+        {Damage::CutShortMidPage, "The file is damaged", damagedText.toStdString()},
+        {Damage::BitsFlippedInAPageOfBalls, "The file is damaged", damagedText.toStdString()},
+        {std::nullopt, "Something went wrong", HasSubstr("not a database")},
+    };
+    for (const auto& [damage, title, text] : cases) {
+        SCOPED_TRACE(title);
+        QFile file(database.path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damage ? sound : "A list of the club's fixtures, as the secretary wrote it.");
+        file.close();
+        if (damage)
+            support::damage(database.path(), *damage);
+        const QByteArray damaged = contentsOf(database.path());
+
+        restart();
+        scorer->waitUntil([&] { return scorer->dialogTitle() == title; });
+        EXPECT_THAT(scorer->text("contentLbl").toStdString(), text);
+        EXPECT_THAT(warnings.take().filter("Cannot open the database " + database.path() + ": "),
+                    Not(IsEmpty()));
+        scorer->tap("Ok");
+        quit();
+        EXPECT_EQ(contentsOf(database.path()), damaged);
+    }
 }
 
 } // namespace
