@@ -1,6 +1,8 @@
 #include "store/Connection.h"
 
+#include "platform/FileLock.h"
 #include "store/DatabaseError.h"
+#include "store/FileCheck.h"
 #include "store/SqlDate.h"
 
 #include <QFileInfo>
@@ -21,7 +23,24 @@ namespace {
 
 [[noreturn]] void raise(const QSqlError& error)
 {
-    throw DatabaseError(error.databaseText().isEmpty() ? error.driverText() : error.databaseText());
+    const QString message =
+        error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
+    if (isDamage(error))
+        throw DamagedFile(message);
+    throw DatabaseError(message);
+}
+
+std::shared_ptr<const platform::FileLock> claim(const QString& path)
+{
+    std::shared_ptr<const platform::FileLock> lock;
+    try {
+        lock = platform::FileLock::claim(path);
+    } catch (const platform::Error& error) {
+        throw DatabaseError(error.message());
+    }
+    if (!lock)
+        throw FileInUse(u"another copy of tallyo has it open"_s);
+    return lock;
 }
 
 QString uniqueName()
@@ -60,7 +79,7 @@ struct Connection::OpenConnections : QSet<Connection*> {
     }
 };
 
-Connection::Connection(const QString& path) : _name(uniqueName()), _path(path)
+Connection::Connection(const QString& path) : _lock(claim(path)), _name(uniqueName()), _path(path)
 {
     auto closeOnFailure = qScopeGuard([this] { close(); });
     QSqlDatabase database = QSqlDatabase::addDatabase(u"QSQLITE"_s, _name);
@@ -96,12 +115,41 @@ Connection::~Connection()
 
 void Connection::close()
 {
+    _check.reset();
     _statements.clear();
     QSqlDatabase::removeDatabase(std::exchange(_name, {}));
 }
 
-Connection::Statement& Connection::run(const QString& sql, const QVariantList& values)
+void Connection::checkAlongside()
 {
+    _check = std::make_unique<FileCheck>(_path);
+}
+
+void Connection::awaitCheck()
+{
+    admit(Access::Writing);
+}
+
+void Connection::onDamage(QObject* context, std::function<void()> action)
+{
+    if (_check)
+        _check->onDamage(context, std::move(action));
+}
+
+void Connection::admit(Access access)
+{
+    if (!_check || (access == Access::Reading && !_check->isDone()))
+        return;
+    if (!_check->isSound())
+        throw DamagedFile(u"the file is damaged"_s);
+    _check.reset();
+}
+
+Connection::Statement& Connection::run(const QString& sql, const QVariantList& values,
+                                       Access access)
+{
+    admit(access);
+
     // SQLite never notices by itself that a file which it found read-only has become writable.
     if (_openedReadOnly && !_innermostTransaction && QFileInfo(_path).isWritable())
         open();
@@ -126,7 +174,7 @@ Connection::Statement& Connection::run(const QString& sql, const QVariantList& v
 void Connection::select(const QString& sql, const QVariantList& values,
                         const std::function<void(const Row&)>& onRow)
 {
-    Statement& statement = run(sql, values);
+    Statement& statement = run(sql, values, Access::Reading);
     QSqlQuery& query = statement.query;
     // A statement left part-way through its rows would go on holding the file's read lock.
     const auto release = qScopeGuard([&query] { query.finish(); });
@@ -144,7 +192,7 @@ void Connection::select(const QString& sql, const QVariantList& values,
 
 int Connection::execute(const QString& sql, const QVariantList& values)
 {
-    QSqlQuery& query = run(sql, values).query;
+    QSqlQuery& query = run(sql, values, Access::Writing).query;
     const int changed = query.numRowsAffected();
     query.finish();
     return changed;
@@ -152,7 +200,7 @@ int Connection::execute(const QString& sql, const QVariantList& values)
 
 int Connection::insert(const QString& sql, const QVariantList& values)
 {
-    QSqlQuery& query = run(sql, values).query;
+    QSqlQuery& query = run(sql, values, Access::Writing).query;
     const int id = query.lastInsertId().toInt();
     query.finish();
     return id;

@@ -10,4 +10,16 @@ public:
     using Error::Error;
 };
 
+/// Another program of ours has the file open, and so it is not opened a second time.
+class FileInUse : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
+/// SQLite has found the file damaged. Nothing is written into it.
+class DamagedFile : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 } // namespace store

@@ -24,10 +24,17 @@ using SharedConnection = std::shared_ptr<Connection>;
 /// Does some work on a file, and puts the file's name before whatever goes wrong.
 auto namingFile(const QString& path, std::invocable auto work)
 {
+    const auto named = [&path](const DatabaseError& error) {
+        return u"%1: %2"_s.arg(QDir::toNativeSeparators(path), error.message());
+    };
     try {
         return work();
+    } catch (const FileInUse& error) {
+        throw FileInUse(named(error));
+    } catch (const DamagedFile& error) {
+        throw DamagedFile(named(error));
     } catch (const DatabaseError& error) {
-        throw DatabaseError(u"%1: %2"_s.arg(QDir::toNativeSeparators(path), error.message()));
+        throw DatabaseError(named(error));
     }
 }
 
@@ -178,18 +185,32 @@ QDir InitDatabase::installedDataFolder()
     return platform::applicationFolder().filePath(u"assets/data"_s);
 }
 
+QString InitDatabase::path() const
+{
+    return _path ? *_path : platform::documentsFolder().filePath(u"tallyo.db"_s);
+}
+
 void InitDatabase::initDatabase() const
 {
     SQLConnectionManager::setConnection(SQLConnectionManager::KEY, nullptr);
 
-    const QString path = _path ? *_path : platform::documentsFolder().filePath(u"tallyo.db"_s);
+    const QString path = this->path();
     namingFile(path, [&] {
         const SharedConnection connection = open(path);
-        if (!hasTables(*connection))
+        // The first read rolls back whatever a crash left half written, so the check finds the
+        // file as it was last committed.
+        const bool isNew = !hasTables(*connection);
+        connection->checkAlongside();
+        if (isNew)
             populate(connection, _dataFolder);
         upgrade(connection, _dataFolder);
         SQLConnectionManager::setConnection(SQLConnectionManager::KEY, connection);
     });
+}
+
+void InitDatabase::awaitCheck() const
+{
+    namingFile(path(), [] { requireOpen(SQLConnectionManager::getConnection()).awaitCheck(); });
 }
 
 } // namespace store

@@ -19,9 +19,21 @@ public:
     /// Where the schema and seed files lie: `assets/data` beside the program.
     [[nodiscard]] static QDir installedDataFolder();
 
+    /// The file: where the documents folder is, unless another was named. Throws platform::Error
+    /// when the documents folder cannot be made.
+    [[nodiscard]] QString path() const;
+
     /// Registers a connection to the file in place of any other. On failure none is registered, the
-    /// file is as it was, and the DatabaseError names the file at fault.
+    /// file is as it was, and the DatabaseError names the file at fault: FileInUse while another
+    /// program of ours has it open, DamagedFile when SQLite finds it damaged.
+    ///
+    /// SQLite's check of the whole file goes on alongside what follows: until it has answered, the
+    /// connection reads but writes nothing, and once it has found damage it does neither.
     void initDatabase() const;
+
+    /// Waits for the check of the registered connection's file. Throws DamagedFile, naming the
+    /// file, if it has found damage.
+    void awaitCheck() const;
 
 private:
     std::optional<QString> _path;

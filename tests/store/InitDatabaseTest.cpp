@@ -1,9 +1,12 @@
 #include "store/InitDatabase.h"
 
 #include "store/DatabaseError.h"
+#include "store/DbTransaction.h"
 #include "store/competition/Team.h"
+#include "store/match/BallByBall.h"
 #include "store/reference/Extra.h"
 #include "support/DatabaseTest.h"
+#include "support/Files.h"
 
 #include <QDir>
 #include <QFile>
@@ -151,6 +154,52 @@ TEST_F(StartUp, StoresAnEmptySeedValueAsNothing)
     write(file, contentsOf(file).replace(">Penalty<", "><").replace(">5<", "><"));
     start();
     EXPECT_EQ(valueOf("SELECT id FROM extramaster WHERE name IS NULL AND runs = 0"), 5);
+}
+
+TEST_F(StartUp, GivesAnEmptyFileEveryTable)
+{
+    write(path, {});
+    start();
+    EXPECT_EQ(valueOf("SELECT COUNT(*) FROM sqlite_master WHERE name = 'ballbyballdetail'"), 1);
+}
+
+TEST_F(StartUp, WritesNothingIntoADamagedFile)
+{
+    for (const support::Damage damage :
+         {support::Damage::CutShortMidPage, support::Damage::BitsFlippedInAPageOfBalls}) {
+        SCOPED_TRACE(support::nameOf(damage));
+        QFile::remove(path);
+        start();
+        {
+            DbTransaction innings;
+            for (int ball = 1; ball <= 120; ++ball) {
+                const BallByBall row{.ballNo = ball,
+                                     .matchId = 1,
+                                     .battingTeamName = "Otago",
+                                     .overNo = QString::number(ball / 6 + ball % 6 / 10.0),
+                                     .innings = 1,
+                                     .shotType = "Others"};
+                SQLConnectionManager::getConnection()->insert(ballByBallTable().insertStatement(),
+                                                              ballByBallTable().values(row));
+            }
+            innings.commit();
+        }
+        SQLConnectionManager::setConnection(SQLConnectionManager::KEY, nullptr);
+        support::damage(path, damage);
+        const QByteArray damaged = contentsOf(path);
+
+        // SQLite may find some damage at once; the rest its check finds before anything is written.
+        std::string failure = "no failure";
+        try {
+            start();
+            Team team{.name = "Otago"};
+            TeamDao().create(team);
+        } catch (const DamagedFile& error) {
+            failure = error.what();
+        }
+        EXPECT_THAT(failure, AnyOf(HasSubstr("damaged"), HasSubstr("malformed")));
+        EXPECT_EQ(contentsOf(path), damaged);
+    }
 }
 
 TEST_F(StartUp, LeavesAFileThatIsNoDatabaseUntouched)

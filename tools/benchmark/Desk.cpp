@@ -25,12 +25,12 @@ Desk::Desk(int matchesStored)
     if (matchesStored == 0)
         return;
 
-    _hands.setUp(support::sidesAAndB(support::limitedOvers));
+    _hands->setUp(support::sidesAAndB(support::limitedOvers));
     for (int ball = 1; ball <= 250; ++ball) {
         enterBall();
         sendBall();
         if (ball == 125)
-            _hands.endInnings();
+            _hands->endInnings();
     }
     storeCopies(matchesStored - 1);
 }
@@ -70,7 +70,17 @@ replay::CommandHands& Desk::sit()
         scoring::ScoreboardModel::getInstance().update(
             [this](scoring::ScoreboardState& live) { live = _state; });
     }
-    return _hands;
+    return *_hands;
+}
+
+void Desk::leave()
+{
+    if (occupied == this) {
+        occupied = nullptr;
+        SQLConnectionManager::setConnection(SQLConnectionManager::KEY, nullptr);
+    }
+    _hands.reset();
+    _connection.reset();
 }
 
 void Desk::startMultiDay()
@@ -82,13 +92,13 @@ void Desk::enterBall(bool withWickets)
 {
     sit();
     if (liveState().currentTrans.value_or(delivery::Transaction()).findBatsman(0))
-        _hands.endInnings();
-    _hands.enter(ordinaryBall(++_balls, withWickets));
+        _hands->endInnings();
+    _hands->enter(ordinaryBall(++_balls, withWickets));
 }
 
 void Desk::sendBall()
 {
-    _hands.send(scoring::ScoreBoardEvent::MODE_TRANSACTION);
+    _hands->send(scoring::ScoreBoardEvent::MODE_TRANSACTION);
 }
 
 void Desk::commitOneRow()

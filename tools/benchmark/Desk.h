@@ -5,6 +5,8 @@
 
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace bench {
 
 /// A database of its own, in the working folder, and a scorer for it. Several desks take turns at
@@ -21,6 +23,9 @@ public:
     /// Makes this the desk at which the process works.
     replay::CommandHands& sit();
 
+    /// Closes the file, for another program to open it. The desk is of no more use.
+    void leave();
+
     void startMultiDay();
 
     /// Fills in the next ball of an ordinary day's play, with or without its wickets, and ends an
@@ -36,7 +41,7 @@ private:
 
     QTemporaryDir _folder{QStringLiteral("bench-XXXXXX")};
     std::shared_ptr<store::Connection> _connection;
-    replay::CommandHands _hands;
+    std::optional<replay::CommandHands> _hands{std::in_place};
     scoring::ScoreboardState _state;
     int _balls = 0;
 };

@@ -33,7 +33,8 @@ QList<double> figuresOf(const QString& program, const QStringList& arguments, St
 
 Ratio startToHomeScreen()
 {
-    const Desk full(1000);
+    Desk full(1000);
+    full.leave();
     Stopwatch home;
     Stopwatch empty;
     for (int start = 0; start < 20; ++start) {
@@ -79,6 +80,7 @@ const FiveDays& memoryOverFiveDays()
     static const FiveDays memory = [] {
         Desk desk;
         desk.startMultiDay();
+        desk.leave();
         Stopwatch ignored;
         const QList<double> figures = figuresOf(u"bench_five_days"_s, {desk.path()}, ignored);
         return FiveDays{figures.at(0), figures.at(1), figures.at(2)};

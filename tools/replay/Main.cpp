@@ -34,7 +34,10 @@ int main(int argc, char** argv)
         return handOverToTaps(argv + 1);
 
     return replay::run([](const QString& database) {
-        store::InitDatabase(database).initDatabase();
+        const store::InitDatabase file(database);
+        file.initDatabase();
+        // A script is not begun on a file that may be damaged.
+        file.awaitCheck();
         return std::make_unique<replay::CommandHands>();
     });
 }

@@ -1,6 +1,8 @@
 #include "driver/ScoringScreen.h"
+#include "replay/CommandHands.h"
 #include "support/ApplicationTest.h"
 #include "support/Audit.h"
+#include "support/Files.h"
 #include "support/Scorebook.h"
 
 #include <QFileInfo>
@@ -14,9 +16,12 @@
 
 namespace {
 
+using support::contentsOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 /// A match one ball old, whose file is about to give trouble.
 class FileTrouble : public support::ApplicationTest {
@@ -37,6 +42,14 @@ protected:
         scorer->tap("ok");
         EXPECT_EQ(screen.score(), "1 / 0");
         EXPECT_THAT(screen.litToggles(), Contains("lblWD"));
+    }
+
+    /// Quits, and leaves the file to other programs.
+    void quit()
+    {
+        scorer.reset();
+        window.reset();
+        store::SQLConnectionManager::setConnection(store::SQLConnectionManager::KEY, nullptr);
     }
 
     void expectTheSameTapToWork()
@@ -105,6 +118,85 @@ TEST_F(FileTrouble, AnotherProgramHoldsTheFile)
     other.closeWriteChannel();
     ASSERT_TRUE(other.waitForFinished());
     expectTheSameTapToWork();
+}
+
+TEST_F(FileTrouble, AnotherCopyHasTheFileOpen)
+{
+    quit();
+    QProcess other;
+    other.start(HOLD_DATABASE_PROGRAM, {database.path()});
+    ASSERT_TRUE(other.waitForReadyRead()) << other.readAllStandardError().toStdString();
+    const QByteArray before = contentsOf(database.path());
+
+    restart();
+    EXPECT_THAT(scorer->texts(),
+                ElementsAre("Already open",
+                            "Another copy of tallyo has " + database.path() +
+                                " open. Carry on in that one, or quit it and start tallyo again.",
+                            "Ok"));
+    EXPECT_EQ(warnings.take().value(0), "Cannot open the database " + database.path() +
+                                            ": another copy of tallyo has it open");
+    scorer->tap("Ok");
+    quit();
+    EXPECT_EQ(contentsOf(database.path()), before);
+
+    other.kill();
+    ASSERT_TRUE(other.waitForFinished());
+    restart();
+    scorer->tap(scorer->row("recentMatches", 0));
+    scorer->tap("openBtn");
+    EXPECT_EQ(driver::ScoringScreen(*scorer).score(), "1 / 0");
+}
+
+TEST_F(FileTrouble, ADamagedFileIsSaidToBeAndWrittenNothingInto)
+{
+    scorer.reset();
+    window.reset();
+    {
+        // Enough balls to fill pages of their own.
+        replay::CommandHands hands;
+        hands.open(1, support::limitedOvers);
+        support::play(hands, QStringList(47, "1").join(' '));
+    }
+    quit();
+    const QByteArray sound = contentsOf(database.path());
+
+    using support::Damage;
+    const QString damagedText =
+        database.path() +
+        " is damaged, so tallyo writes nothing into it. To rescue what can still be read, quit "
+        "tallyo and run\n\nsqlite3 " +
+        database.path() +
+        " \".recover\" | sqlite3 rescued.db\n\nThen move the damaged file aside, and rescued.db "
+        "into its place.";
+    const struct {
+        std::optional<Damage> damage;
+        const char* title;
+        testing::Matcher<std::string> text;
+    } cases[] = {
+        {Damage::CutShortMidPage, "The file is damaged", damagedText.toStdString()},
+        {Damage::BitsFlippedInAPageOfBalls, "The file is damaged", damagedText.toStdString()},
+        {std::nullopt, "Something went wrong", HasSubstr("not a database")},
+    };
+    for (const auto& [damage, title, text] : cases) {
+        SCOPED_TRACE(title);
+        QFile file(database.path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damage ? sound : "A list of the club's fixtures, as the secretary wrote it.");
+        file.close();
+        if (damage)
+            support::damage(database.path(), *damage);
+        const QByteArray damaged = contentsOf(database.path());
+
+        restart();
+        scorer->waitUntil([&] { return scorer->dialogTitle() == title; });
+        EXPECT_THAT(scorer->text("contentLbl").toStdString(), text);
+        EXPECT_THAT(warnings.take().filter("Cannot open the database " + database.path() + ": "),
+                    Not(IsEmpty()));
+        scorer->tap("Ok");
+        quit();
+        EXPECT_EQ(contentsOf(database.path()), damaged);
+    }
 }
 
 } // namespace

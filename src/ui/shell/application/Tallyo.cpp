@@ -3,6 +3,7 @@
 #include "platform/AdBanner.h"
 #include "scoring/control/ScoreBoardController.h"
 #include "scoring/state/ScoreBoardEvent.h"
+#include "store/DatabaseError.h"
 #include "store/InitDatabase.h"
 #include "ui/kit/stage/Guard.h"
 #include "ui/kit/stage/Stage.h"
@@ -14,6 +15,8 @@
 #include "ui/shell/wizard/QSEvent.h"
 #include "ui/shell/wizard/QuickStartSetupView.h"
 
+#include <QRegularExpression>
+
 using namespace Qt::StringLiterals;
 using scoring::ScoreBoardEvent;
 
@@ -21,7 +24,36 @@ namespace ui {
 namespace {
 
 const QString errorTitle = u"Something went wrong"_s;
+const QString inUseTitle = u"Already open"_s;
+const QString damagedTitle = u"The file is damaged"_s;
 const QString reportsFeature = u"Analytics and Reports"_s;
+
+/// The file's name as a shell takes it, quoted only when it has to be.
+QString inShell(const QString& path)
+{
+    static const QRegularExpression plain(u"^[\\w/.,:+~-]+$"_s);
+    if (plain.match(path).hasMatch())
+        return path;
+    return u"'%1'"_s.arg(QString(path).replace(u"'"_s, u"'\\''"_s));
+}
+
+AlertVO inUseNotice(const QString& path)
+{
+    return AlertVO::notice(
+        inUseTitle, u"Another copy of tallyo has %1 open. Carry on in that one, "
+                    "or quit it and start tallyo again."_s.arg(QDir::toNativeSeparators(path)));
+}
+
+AlertVO damagedNotice(const QString& path)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    return AlertVO::notice(damagedTitle,
+                           u"%1 is damaged, so tallyo writes nothing into it. To rescue what can "
+                           "still be read, quit tallyo and run\n\n"
+                           "sqlite3 %2 \".recover\" | sqlite3 rescued.db\n\n"
+                           "Then move the damaged file aside, and rescued.db into its place."_s.arg(
+                               file, inShell(file)));
+}
 
 } // namespace
 
@@ -67,11 +99,27 @@ void Tallyo::openDatabase(const store::InitDatabase& database)
     try {
         database.initDatabase();
         _logger.debug(u"Database initialized.."_s);
+        // Start-up does not wait for SQLite's check of the file, but nothing is written before it
+        // has answered.
+        store::requireOpen(store::SQLConnectionManager::getConnection())
+            .onDamage(this, [this, path = database.path()] {
+                cannotOpen(QDir::toNativeSeparators(path) + u": the file is damaged"_s,
+                           damagedNotice(path));
+            });
+    } catch (const store::FileInUse& error) {
+        cannotOpen(error.message(), inUseNotice(database.path()));
+    } catch (const store::DamagedFile& error) {
+        cannotOpen(error.message(), damagedNotice(database.path()));
     } catch (const platform::Error& error) {
-        const QString message = u"Cannot open the database "_s + error.message();
-        _logger.error(message);
-        showError(message);
+        cannotOpen(error.message(),
+                   AlertVO::notice(errorTitle, u"Cannot open the database "_s + error.message()));
     }
+}
+
+void Tallyo::cannotOpen(const QString& cause, const AlertVO& notice)
+{
+    _logger.error(u"Cannot open the database "_s + cause);
+    _alert->open(notice);
 }
 
 bool Tallyo::onHome() const
@@ -150,8 +198,10 @@ void Tallyo::showComingSoon(const QString& feature)
 
 void Tallyo::showError(const QString& message)
 {
-    // Of errors that come together, the first is the cause.
-    if (_alert->info().title == errorTitle && _alert->isOpen())
+    // Of errors that come together, the first is the cause, and a file that is not open is the
+    // cause of any error.
+    if (_alert->isOpen() &&
+        QStringList{errorTitle, inUseTitle, damagedTitle}.contains(_alert->info().title))
         return;
     _alert->open(AlertVO::notice(errorTitle, message));
 }

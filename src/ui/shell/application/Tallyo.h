@@ -61,6 +61,7 @@ signals:
 private:
     void configureBanner();
     void openDatabase(const store::InitDatabase& database);
+    void cannotOpen(const QString& cause, const AlertVO& notice);
     void scoreEventHandler(scoring::ScoreBoardEvent& event);
     static void screenEventHandler(const platform::Event& event);
     void showComingSoon(const QString& feature);
