@@ -156,6 +156,30 @@ TEST_F(FieldViewTest, ShowsThePowerPlayInForce)
     EXPECT_EQ(powerPlay(), "");
 }
 
+TEST_F(FieldViewTest, TheScreensHearOfEachCommandOnce)
+{
+    start();
+    play("1 2");
+    int heard = 0;
+    const QObject screen;
+    QObject::connect(&scoring::ScoreboardModel::getInstance(), &scoring::ScoreboardModel::changed,
+                     &screen, [&heard] { ++heard; });
+
+    // What the scorer enters for a command, such as a wide or the end of the over, is heard as
+    // it is entered.
+    const std::pair<QStringList, int> commands[] = {
+        {{"Undo"}, 1},        {{"swapBtn"}, 1},    {{"lblWD", "scbtnTwo"}, 3},
+        {{"Over", "Yes"}, 2}, {{"Add a ball"}, 1},
+    };
+    for (const auto& [taps, changes] : commands) {
+        SCOPED_TRACE(qPrintable(taps.join(u' ')));
+        heard = 0;
+        tap(taps);
+        EXPECT_EQ(heard, changes);
+    }
+    EXPECT_EQ(nextBall(), "4/0 0.1 a1* a2 b11");
+}
+
 TEST_F(FieldViewTest, ATimeOfArrivalGoesWithTheNextBall)
 {
     const platform::FixedClock clock(QDateTime({2026, 6, 12}, {10, 30}).toUTC());
