@@ -60,6 +60,34 @@ TEST_F(FieldViewTest, TheCardsFollowThePlay)
     EXPECT_EQ(field().bowler(), "b10");
 }
 
+TEST_F(FieldViewTest, AnOverOfNineBallsCountsThoseThatAreOutOfSight)
+{
+    start();
+    play("WD 1 WD NB 2 WD 0 1 4");
+    const auto place = [this](const QString& name) {
+        const QQuickItem& item = scorer->find(name);
+        return item.mapRectToScene({QPointF(), item.size()});
+    };
+    for (const QSize size : {QSize(1024, 768), QSize(1280, 800), QSize(1920, 1200)}) {
+        SCOPED_TRACE(size.width());
+        scorer->resize(size);
+        scorer->settle();
+        const QRectF strip = place("ballContainer");
+        QList<bool> inSight;
+        for (int ball = 1; ball <= 9; ++ball)
+            inSight.append(strip.contains(place("ball" + QString::number(ball))));
+        const auto outOfSight = inSight.count(false);
+        // The latest balls are those in sight.
+        EXPECT_TRUE(std::ranges::is_sorted(inSight));
+        EXPECT_GE(inSight.count(true), 5);
+        EXPECT_EQ(scorer->sees("earlierBalls") ? scorer->text("earlierBalls") : QString(),
+                  outOfSight > 0 ? "+" + QString::number(outOfSight) : QString());
+        if (outOfSight > 0) {
+            EXPECT_FALSE(place("earlierBalls").intersects(strip));
+        }
+    }
+}
+
 TEST_F(FieldViewTest, ASwapGoesWithTheNextBallUnlessAPlayerIsChangedFirst)
 {
     start();
