@@ -280,6 +280,33 @@ TEST_F(FieldViewTest, NamesShowAsTypedAndNoControlIsCrowdedOut)
     }
 }
 
+TEST_F(FieldViewTest, LongNamesThatDifferOnlyAtTheEndAreToldApart)
+{
+    replay::MatchSetup setup = support::sidesAAndB(support::limitedOvers);
+    setup.teams[0].players[0] = "Eagles of the Northern Territory 1";
+    setup.teams[0].players[1] = "Eagles of the Northern Territory 2";
+    setup.teams[1].players[9] = "Hawks of the Southern Highlands 10";
+    setup.teams[1].players[10] = "Hawks of the Southern Highlands 11";
+    openNewMatch(setup);
+
+    // What is drawn where a name is cut, at the narrowest size.
+    const auto drawn = [this](const QQuickItem& name) {
+        EXPECT_GT(name.implicitWidth(), name.width());
+        const QRectF place = name.mapRectToScene({QPointF(), name.size()});
+        return scorer->screenshot().copy(place.toAlignedRect());
+    };
+    const QImage first = drawn(scorer->find("nameField", "holderstr"));
+    tap({"swapBtn"});
+    EXPECT_EQ(field().batsman(End::Striker), "Eagles of the Northern Territory 2");
+    EXPECT_FALSE(drawn(scorer->find("nameField", "holderstr")) == first);
+
+    tap({"editBowlerBtn"});
+    const auto nameOn = [this](const QString& row) -> const QQuickItem& {
+        return *scorer->find(row).property("contentItem").value<QQuickItem*>();
+    };
+    EXPECT_FALSE(drawn(nameOn("bowlerListRow9")) == drawn(nameOn("bowlerListRow10")));
+}
+
 TEST_F(FieldViewTest, APenaltyWaitingForItsBallLeavesTheGroundClear)
 {
     start();

@@ -85,9 +85,10 @@ void ScorePitchView::showLiveState()
     InfoCardVO info = toInfoCardVO(liveState());
     info.timerStr = _matchInfoCard->cardVO().timerStr;
     _matchInfoCard->setCardVO(info);
-    _batsmanCard->setStriker(ball.striker, ball.strikerInfo());
-    _batsmanCard->setNonStriker(ball.nonStriker, ball.nonStrikerInfo());
-    _bowlerCard->setBowler(ball.bowler, ball.bowlerInfo());
+    const QStringList batting = namesOf(liveState().currBattingPlayers);
+    _batsmanCard->setStriker(ball.striker, ball.strikerInfo(), batting);
+    _batsmanCard->setNonStriker(ball.nonStriker, ball.nonStrikerInfo(), batting);
+    _bowlerCard->setBowler(ball.bowler, ball.bowlerInfo(), namesOf(liveState().currBowlingPlayers));
 }
 
 void ScorePitchView::updatePowerPlay()
