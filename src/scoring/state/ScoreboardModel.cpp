@@ -26,7 +26,9 @@ bool ScoreboardModel::hasObservers() const
 
 void ScoreboardModel::assign(ScoreboardState next)
 {
-    emit changed(std::exchange(_state, std::move(next)));
+    // Each screen redraws on a change, so one that changes nothing must not be heard.
+    if (next != _state)
+        emit changed(std::exchange(_state, std::move(next)));
 }
 
 const delivery::Transaction& liveDelivery()

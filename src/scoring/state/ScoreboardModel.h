@@ -17,7 +17,8 @@ public:
 
     [[nodiscard]] const ScoreboardState& state() const { return _state; }
 
-    /// Makes the change and tells the observers. One that throws leaves the state as it was.
+    /// Makes the change and tells the observers, if it changed anything. One that throws leaves
+    /// the state as it was.
     void update(std::invocable<ScoreboardState&> auto&& change)
     {
         ScoreboardState next = _state;

@@ -22,4 +22,11 @@ InfoCardVO toInfoCardVO(const scoring::ScoreboardState& state)
             .isSession = !state.matchFixture.isLimitedOvers()};
 }
 
+QStringList namesOf(const QList<delivery::Player>& players)
+{
+    QStringList names;
+    std::ranges::transform(players, std::back_inserter(names), &delivery::Player::name);
+    return names;
+}
+
 } // namespace ui

@@ -12,4 +12,6 @@ namespace ui {
 /// The day, innings and session of the delivery being entered.
 [[nodiscard]] InfoCardVO toInfoCardVO(const scoring::ScoreboardState& state);
 
+[[nodiscard]] QStringList namesOf(const QList<delivery::Player>& players);
+
 } // namespace ui

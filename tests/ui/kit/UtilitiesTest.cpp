@@ -1,6 +1,7 @@
 #include "support/Printers.h"
 #include "ui/kit/utilities/ArrayCollectionUtils.h"
 #include "ui/kit/utilities/Logutil.h"
+#include "ui/kit/utilities/Namesakes.h"
 #include "ui/kit/utilities/OUtils.h"
 #include "ui/kit/utilities/UIHandler.h"
 #include "ui/kit/utilities/UIUtility.h"
@@ -44,6 +45,36 @@ TEST(ArrayCollectionUtils, MovesAnItemNoFurtherThanTheEnds)
         moveItem(list, index, direction);
         EXPECT_EQ(list.join(""), order);
     }
+}
+
+TEST(Namesakes, KeepTheWordInWhichANameParts)
+{
+    const QString eagles = "Eagles of the Northern Territory";
+    const QStringList side{eagles + " 1",
+                           eagles + " 2",
+                           eagles,
+                           "Mohammad Haris Ahmed Khan",
+                           "Mohammad Hasnain Ahmed Khan",
+                           "a1",
+                           "a10",
+                           "Smith",
+                           "Smith"};
+    const std::pair<QString, QString> cases[] = {
+        {eagles + " 2", "2"},
+        {eagles, "Territory"},
+        {"Mohammad Haris Ahmed Khan", "Haris Ahmed Khan"},
+        {"a10", ""},
+        {"Smith", ""},
+        {"Eagles", ""},
+        {"", ""},
+    };
+    for (const auto& [name, tail] : cases)
+        EXPECT_EQ(Namesakes::tailOf(name, side), tail) << qPrintable(name);
+
+    QStringList oneByOne;
+    for (const QString& name : side)
+        oneByOne.append(Namesakes::tailOf(name, side));
+    EXPECT_EQ(Namesakes::tailsOf(side), oneByOne);
 }
 
 TEST(Logutil, NamesALoggerAfterTheBareClass)

@@ -60,6 +60,34 @@ TEST_F(FieldViewTest, TheCardsFollowThePlay)
     EXPECT_EQ(field().bowler(), "b10");
 }
 
+TEST_F(FieldViewTest, AnOverOfNineBallsCountsThoseThatAreOutOfSight)
+{
+    start();
+    play("WD 1 WD NB 2 WD 0 1 4");
+    const auto place = [this](const QString& name) {
+        const QQuickItem& item = scorer->find(name);
+        return item.mapRectToScene({QPointF(), item.size()});
+    };
+    for (const QSize size : {QSize(1024, 768), QSize(1280, 800), QSize(1920, 1200)}) {
+        SCOPED_TRACE(size.width());
+        scorer->resize(size);
+        scorer->settle();
+        const QRectF strip = place("ballContainer");
+        QList<bool> inSight;
+        for (int ball = 1; ball <= 9; ++ball)
+            inSight.append(strip.contains(place("ball" + QString::number(ball))));
+        const auto outOfSight = inSight.count(false);
+        // The latest balls are those in sight.
+        EXPECT_TRUE(std::ranges::is_sorted(inSight));
+        EXPECT_GE(inSight.count(true), 5);
+        EXPECT_EQ(scorer->sees("earlierBalls") ? scorer->text("earlierBalls") : QString(),
+                  outOfSight > 0 ? "+" + QString::number(outOfSight) : QString());
+        if (outOfSight > 0) {
+            EXPECT_FALSE(place("earlierBalls").intersects(strip));
+        }
+    }
+}
+
 TEST_F(FieldViewTest, ASwapGoesWithTheNextBallUnlessAPlayerIsChangedFirst)
 {
     start();
@@ -156,6 +184,30 @@ TEST_F(FieldViewTest, ShowsThePowerPlayInForce)
     EXPECT_EQ(powerPlay(), "");
 }
 
+TEST_F(FieldViewTest, TheScreensHearOfEachCommandOnce)
+{
+    start();
+    play("1 2");
+    int heard = 0;
+    const QObject screen;
+    QObject::connect(&scoring::ScoreboardModel::getInstance(), &scoring::ScoreboardModel::changed,
+                     &screen, [&heard] { ++heard; });
+
+    // What the scorer enters for a command, such as a wide or the end of the over, is heard as
+    // it is entered.
+    const std::pair<QStringList, int> commands[] = {
+        {{"Undo"}, 1},        {{"swapBtn"}, 1},    {{"lblWD", "scbtnTwo"}, 3},
+        {{"Over", "Yes"}, 2}, {{"Add a ball"}, 1},
+    };
+    for (const auto& [taps, changes] : commands) {
+        SCOPED_TRACE(qPrintable(taps.join(u' ')));
+        heard = 0;
+        tap(taps);
+        EXPECT_EQ(heard, changes);
+    }
+    EXPECT_EQ(nextBall(), "4/0 0.1 a1* a2 b11");
+}
+
 TEST_F(FieldViewTest, ATimeOfArrivalGoesWithTheNextBall)
 {
     const platform::FixedClock clock(QDateTime({2026, 6, 12}, {10, 30}).toUTC());
@@ -226,6 +278,33 @@ TEST_F(FieldViewTest, NamesShowAsTypedAndNoControlIsCrowdedOut)
             taken.append(area);
         }
     }
+}
+
+TEST_F(FieldViewTest, LongNamesThatDifferOnlyAtTheEndAreToldApart)
+{
+    replay::MatchSetup setup = support::sidesAAndB(support::limitedOvers);
+    setup.teams[0].players[0] = "Eagles of the Northern Territory 1";
+    setup.teams[0].players[1] = "Eagles of the Northern Territory 2";
+    setup.teams[1].players[9] = "Hawks of the Southern Highlands 10";
+    setup.teams[1].players[10] = "Hawks of the Southern Highlands 11";
+    openNewMatch(setup);
+
+    // What is drawn where a name is cut, at the narrowest size.
+    const auto drawn = [this](const QQuickItem& name) {
+        EXPECT_GT(name.implicitWidth(), name.width());
+        const QRectF place = name.mapRectToScene({QPointF(), name.size()});
+        return scorer->screenshot().copy(place.toAlignedRect());
+    };
+    const QImage first = drawn(scorer->find("nameField", "holderstr"));
+    tap({"swapBtn"});
+    EXPECT_EQ(field().batsman(End::Striker), "Eagles of the Northern Territory 2");
+    EXPECT_FALSE(drawn(scorer->find("nameField", "holderstr")) == first);
+
+    tap({"editBowlerBtn"});
+    const auto nameOn = [this](const QString& row) -> const QQuickItem& {
+        return *scorer->find(row).property("contentItem").value<QQuickItem*>();
+    };
+    EXPECT_FALSE(drawn(nameOn("bowlerListRow9")) == drawn(nameOn("bowlerListRow10")));
 }
 
 TEST_F(FieldViewTest, APenaltyWaitingForItsBallLeavesTheGroundClear)

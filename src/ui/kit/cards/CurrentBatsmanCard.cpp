@@ -7,10 +7,10 @@ namespace ui {
 using PlayerTime = ScoreWidgetEvent::PlayerTime;
 
 bool CurrentBatsmanCard::Batsman::assign(const delivery::Player& player,
-                                         const delivery::PlayerInfo& info)
+                                         const delivery::PlayerInfo& info, const QStringList& side)
 {
     inTime = player.id == 0 ? std::nullopt : std::optional(info.duration.inTime);
-    const PlayerLine before = std::exchange(line, PlayerLine::batting(player, info));
+    const PlayerLine before = std::exchange(line, PlayerLine::batting(player, info, side));
     return line != before;
 }
 
@@ -22,16 +22,18 @@ CurrentBatsmanCard::CurrentBatsmanCard(QQuickItem* parent) : ActionCard(parent)
 }
 
 void CurrentBatsmanCard::setStriker(const delivery::Player& striker,
-                                    const delivery::PlayerInfo& strikerInfo)
+                                    const delivery::PlayerInfo& strikerInfo,
+                                    const QStringList& side)
 {
-    if (_striker.assign(striker, strikerInfo))
+    if (_striker.assign(striker, strikerInfo, side))
         emit strikerChanged();
 }
 
 void CurrentBatsmanCard::setNonStriker(const delivery::Player& nonStriker,
-                                       const delivery::PlayerInfo& nonStrikerInfo)
+                                       const delivery::PlayerInfo& nonStrikerInfo,
+                                       const QStringList& side)
 {
-    if (_nonStriker.assign(nonStriker, nonStrikerInfo))
+    if (_nonStriker.assign(nonStriker, nonStrikerInfo, side))
         emit nonStrikerChanged();
 }
 

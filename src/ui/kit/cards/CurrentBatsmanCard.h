@@ -17,9 +17,11 @@ class CurrentBatsmanCard : public ui::ActionCard {
 public:
     explicit CurrentBatsmanCard(QQuickItem* parent = nullptr);
 
-    void setStriker(const delivery::Player& striker, const delivery::PlayerInfo& strikerInfo);
+    /// `side` holds the names of all who play for the batting side.
+    void setStriker(const delivery::Player& striker, const delivery::PlayerInfo& strikerInfo,
+                    const QStringList& side);
     void setNonStriker(const delivery::Player& nonStriker,
-                       const delivery::PlayerInfo& nonStrikerInfo);
+                       const delivery::PlayerInfo& nonStrikerInfo, const QStringList& side);
 
     [[nodiscard]] PlayerLine strikerLine() const { return _striker.line; }
     [[nodiscard]] PlayerLine nonStrikerLine() const { return _nonStriker.line; }
@@ -45,7 +47,8 @@ private:
         std::optional<QDateTime> inTime;
 
         /// Answers whether the line reads differently now.
-        bool assign(const delivery::Player& player, const delivery::PlayerInfo& info);
+        bool assign(const delivery::Player& player, const delivery::PlayerInfo& info,
+                    const QStringList& side);
     };
 
     [[nodiscard]] Batsman& batsman(const QString& player);

@@ -18,6 +18,7 @@ CardFace {
 
         required property bool striker
         property alias name: player.name
+        property alias tail: player.tail
         property alias figures: player.figures
         property alias aside: player.aside
         property alias details: player.details
@@ -88,6 +89,7 @@ CardFace {
         y: skin.titleHeight
         striker: true
         name: skin.host.strikerLine.name
+        tail: skin.host.strikerLine.tail
         figures: skin.host.strikerLine.figures
         aside: skin.host.strikerLine.aside
         details: skin.host.strikerLine.details
@@ -98,6 +100,7 @@ CardFace {
         anchors.top: holderstr.bottom
         striker: false
         name: skin.host.nonStrikerLine.name
+        tail: skin.host.nonStrikerLine.tail
         figures: skin.host.nonStrikerLine.figures
         aside: skin.host.nonStrikerLine.aside
         details: skin.host.nonStrikerLine.details

@@ -3,10 +3,10 @@
 namespace ui {
 
 void CurrentBowlerCard::setBowler(const delivery::Player& bowler,
-                                  const delivery::PlayerInfo& bowlerInfo)
+                                  const delivery::PlayerInfo& bowlerInfo, const QStringList& side)
 {
     _bowler = bowler;
-    const PlayerLine before = std::exchange(_line, PlayerLine::bowling(bowler, bowlerInfo));
+    const PlayerLine before = std::exchange(_line, PlayerLine::bowling(bowler, bowlerInfo, side));
     if (_line != before)
         emit bowlerChanged();
 }

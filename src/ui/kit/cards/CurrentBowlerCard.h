@@ -14,7 +14,9 @@ class CurrentBowlerCard : public ui::ActionCard {
 public:
     using ActionCard::ActionCard;
 
-    void setBowler(const delivery::Player& bowler, const delivery::PlayerInfo& bowlerInfo);
+    /// `side` holds the names of all who play for the fielding side.
+    void setBowler(const delivery::Player& bowler, const delivery::PlayerInfo& bowlerInfo,
+                   const QStringList& side);
     [[nodiscard]] PlayerLine bowlerLine() const { return _line; }
 
     Q_INVOKABLE void openEditPlayerPopup();

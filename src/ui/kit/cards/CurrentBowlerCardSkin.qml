@@ -27,6 +27,7 @@ CardFace {
         anchors.rightMargin: skin.padding
         anchors.bottomMargin: skin.px(10)
         name: skin.host.bowlerLine.name
+        tail: skin.host.bowlerLine.tail
         figures: skin.host.bowlerLine.figures
         details: skin.host.bowlerLine.details
         zoom: skin.zoom

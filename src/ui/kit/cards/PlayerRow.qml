@@ -6,13 +6,14 @@ Item {
     id: row
 
     property alias name: nameField.text
+    property alias tail: nameField.tail
     property alias details: detailsField.text
     property alias figures: figuresField.text
     property alias aside: asideField.text
     property bool hasStrike: false
     property real zoom: 1
 
-    Label {
+    NameLabel {
         id: nameField
 
         objectName: "nameField"
@@ -25,7 +26,7 @@ Item {
     Label {
         id: mark
 
-        x: nameField.contentWidth
+        x: nameField.shownWidth
         anchors.top: nameField.top
         text: row.hasStrike && row.name !== "" ? " *" : ""
         font: nameField.font

@@ -1,12 +1,14 @@
 #include "ui/kit/lists/Choices.h"
 
 #include "ui/kit/stage/Guard.h"
+#include "ui/kit/utilities/Namesakes.h"
 
 namespace ui {
 
 void Choices::setLabels(const QStringList& labels)
 {
     _labels = labels;
+    _tails = Namesakes::tailsOf(labels);
     select(none);
     emit labelsChanged();
 }

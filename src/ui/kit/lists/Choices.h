@@ -14,6 +14,7 @@ class Choices : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QStringList labels READ labels WRITE setLabels NOTIFY labelsChanged)
+    Q_PROPERTY(QStringList tails READ tails NOTIFY labelsChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged)
     Q_PROPERTY(QString selectedLabel READ selectedLabel NOTIFY selectionChanged)
 
@@ -23,6 +24,9 @@ public:
     using QObject::QObject;
 
     [[nodiscard]] QStringList labels() const { return _labels; }
+
+    /// For each label, what tells it from the others where it is cut.
+    [[nodiscard]] QStringList tails() const { return _tails; }
 
     /// Offers these, with none of them chosen.
     void setLabels(const QStringList& labels);
@@ -45,6 +49,7 @@ signals:
 
 private:
     QStringList _labels;
+    QStringList _tails;
     int _selectedIndex = none;
     std::function<void()> _pickHandler;
 };

@@ -27,8 +27,9 @@ RowList {
         text: modelData
         selected: index === list.choices.selectedIndex
         rightPadding: selected ? 36 : Theme.step
-        contentItem: Label {
+        contentItem: NameLabel {
             text: row.text
+            tail: list.choices.tails[row.index] ?? ""
             font.weight: row.selected ? Font.DemiBold : Font.Medium
         }
         onClicked: list.pick(index)

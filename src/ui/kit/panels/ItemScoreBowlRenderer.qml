@@ -4,5 +4,6 @@ import Tallyo.Kit
 PrintedLine {
     widths: [width - 6 * 52 - 76, 52, 52, 52, 52, 52, 52, 76]
     firstFigure: 1
+    nameCell: 0
     strongCells: [0, 4]
 }

@@ -6,6 +6,7 @@ PrintedLine {
 
     widths: [28, 0.4 * wordRoom, 0.6 * wordRoom, 52, 52, 52, 52, 52, 52, 76]
     firstFigure: 3
+    nameCell: 1
     strongCells: [1, 3]
     quietCells: [0, 2]
 }

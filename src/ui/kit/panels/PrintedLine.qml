@@ -12,30 +12,73 @@ Item {
     property int firstFigure: 0
     property var strongCells: []
     property var quietCells: []
+    // The cell of the player's name, and what tells it from the others of his side.
+    property int nameCell: -1
+    property string nameTail
+    readonly property int namePlace: nameCell >= 0 ? nameCell : cells.length
+
+    function colorOf(column: int): color {
+        return heading || quietCells.includes(column) ? Theme.quietInk : Theme.ink
+    }
+
+    function textSizeOf(column: int): int {
+        return heading ? Theme.captionText
+                       : quietCells.includes(column) ? Theme.smallText : Theme.bodyText
+    }
+
+    function weightOf(column: int): int {
+        return heading || strongCells.includes(column) ? Font.DemiBold : Font.Normal
+    }
+
+    component Cell: Label {
+        required property int column
+        readonly property bool isFigure: column >= line.firstFigure
+
+        width: line.widths[column]
+        height: line.height
+        rightPadding: isFigure ? 0 : Theme.step
+        horizontalAlignment: isFigure ? Text.AlignRight : Text.AlignLeft
+        text: line.cells[column]
+        color: line.colorOf(column)
+        font.pixelSize: line.textSizeOf(column)
+        font.weight: line.weightOf(column)
+        font.letterSpacing: line.heading ? 0.6 : 0
+    }
 
     implicitHeight: heading ? 28 : 36
 
+    // Only the name can have a tail to keep, and only its cell is made for one.
     Row {
         Repeater {
-            model: line.cells
-            delegate: Label {
-                required property int index
-                required property string modelData
-                readonly property bool isFigure: index >= line.firstFigure
-                readonly property bool isQuiet: line.quietCells.includes(index)
+            model: line.namePlace
 
-                width: line.widths[index]
-                height: line.height
-                rightPadding: isFigure ? 0 : Theme.step
-                horizontalAlignment: isFigure ? Text.AlignRight : Text.AlignLeft
-                text: modelData
-                color: line.heading || isQuiet ? Theme.quietInk : Theme.ink
-                font.pixelSize: line.heading ? Theme.captionText
-                              : isQuiet ? Theme.smallText
-                              : Theme.bodyText
-                font.weight: line.heading || line.strongCells.includes(index) ? Font.DemiBold
-                                                                              : Font.Normal
-                font.letterSpacing: line.heading ? 0.6 : 0
+            Cell {
+                required property int index
+
+                column: index
+            }
+        }
+
+        NameLabel {
+            visible: line.nameCell >= 0
+            width: line.widths[line.nameCell] ?? 0
+            height: line.height
+            trailing: Theme.step
+            text: line.cells[line.nameCell] ?? ""
+            tail: line.nameTail
+            color: line.colorOf(line.nameCell)
+            font.pixelSize: line.textSizeOf(line.nameCell)
+            font.weight: line.weightOf(line.nameCell)
+            font.letterSpacing: line.heading ? 0.6 : 0
+        }
+
+        Repeater {
+            model: Math.max(0, line.cells.length - line.namePlace - 1)
+
+            Cell {
+                required property int index
+
+                column: line.namePlace + 1 + index
             }
         }
     }

@@ -27,10 +27,12 @@ Card {
         Repeater {
             model: skin.host.lines
             delegate: ItemScoreBowlRenderer {
+                required property int index
                 required property var modelData
 
                 width: dg1.width
                 cells: modelData
+                nameTail: skin.host.nameTails[index] ?? ""
             }
         }
     }

@@ -1,5 +1,7 @@
 #include "ui/kit/panels/TotalScoreCardBatting.h"
 
+#include "ui/kit/utilities/Namesakes.h"
+
 namespace ui {
 
 void TotalScoreCardBatting::setValues(const BattingPanelVO& values)
@@ -19,6 +21,14 @@ QVariantList TotalScoreCardBatting::lines() const
                         QString::number(row.sixes), QString::number(row.strikeRate, 'f', 2)});
     }
     return lines;
+}
+
+QStringList TotalScoreCardBatting::nameTails() const
+{
+    QStringList names;
+    for (const store::MatchBatting& row : _values.scoreData)
+        names.append(row.BatsmanName);
+    return Namesakes::tailsOf(names);
 }
 
 } // namespace ui

@@ -35,6 +35,7 @@ class TotalScoreCardBatting : public ui::Skinnable {
     Q_CLASSINFO("Skin", "SkinTotalScoreCardBatting")
     Q_PROPERTY(ui::BattingPanelVO values READ values NOTIFY changed)
     Q_PROPERTY(QVariantList lines READ lines NOTIFY changed)
+    Q_PROPERTY(QStringList nameTails READ nameTails NOTIFY changed)
 
 public:
     using Skinnable::Skinnable;
@@ -44,6 +45,9 @@ public:
 
     /// For each batsman, the texts of his cells.
     [[nodiscard]] QVariantList lines() const;
+
+    /// For each batsman, what tells his name from the others' where it is cut.
+    [[nodiscard]] QStringList nameTails() const;
 
 signals:
     void changed();

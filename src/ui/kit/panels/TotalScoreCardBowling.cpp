@@ -1,6 +1,7 @@
 #include "ui/kit/panels/TotalScoreCardBowling.h"
 
 #include "delivery/Util.h"
+#include "ui/kit/utilities/Namesakes.h"
 
 namespace ui {
 
@@ -21,6 +22,14 @@ QVariantList TotalScoreCardBowling::lines() const
                                  QString::number(row.economyRate, 'f', 2)});
     }
     return lines;
+}
+
+QStringList TotalScoreCardBowling::nameTails() const
+{
+    QStringList names;
+    for (const store::MatchBowling& row : _values.scoreData)
+        names.append(row.bowlerName);
+    return Namesakes::tailsOf(names);
 }
 
 } // namespace ui

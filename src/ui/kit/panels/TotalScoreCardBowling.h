@@ -25,6 +25,7 @@ class TotalScoreCardBowling : public ui::Skinnable {
     Q_CLASSINFO("Skin", "SkinTotalScoreCardBowling")
     Q_PROPERTY(ui::BowlingPanelVO values READ values NOTIFY changed)
     Q_PROPERTY(QVariantList lines READ lines NOTIFY changed)
+    Q_PROPERTY(QStringList nameTails READ nameTails NOTIFY changed)
 
 public:
     using Skinnable::Skinnable;
@@ -34,6 +35,9 @@ public:
 
     /// For each bowler, the texts of his cells.
     [[nodiscard]] QVariantList lines() const;
+
+    /// For each bowler, what tells his name from the others' where it is cut.
+    [[nodiscard]] QStringList nameTails() const;
 
 signals:
     void changed();

@@ -50,23 +50,18 @@ void ScorePitchView::activated()
     _pitchControl->reinitiate();
     enterForBall([](Transaction& ball) { ball.isOverEnd = false; });
 
+    _powerPlays.reset();
     _following = connect(&ScoreboardModel::getInstance(), &ScoreboardModel::changed, this,
                          [this] { guarded([this] { showLiveState(); }); });
-    updateScore();
+    showLiveState();
+    PitchControl::clearField();
+    _pitchControl->setAllNormal();
     checkOvers();
 }
 
 void ScorePitchView::deactivated()
 {
     disconnect(_following);
-}
-
-void ScorePitchView::updateScore()
-{
-    showLiveState();
-    updatePowerPlay();
-    PitchControl::clearField();
-    _pitchControl->setAllNormal();
 }
 
 void ScorePitchView::showLiveState()
@@ -82,18 +77,29 @@ void ScorePitchView::showLiveState()
     show(_extra, toExtrasVO(liveState().extrasOf(ball.innings)), &ScorePitchView::extraChanged);
     _balls.setLabels(liveState().arrBalls);
     updateTargetScore();
+    if (_powerPlays && _powerPlays->side == ball.battingTeam)
+        showPowerPlay();
+    else
+        updatePowerPlay();
 
     InfoCardVO info = toInfoCardVO(liveState());
     info.timerStr = _matchInfoCard->cardVO().timerStr;
     _matchInfoCard->setCardVO(info);
-    _batsmanCard->setStriker(ball.striker, ball.strikerInfo());
-    _batsmanCard->setNonStriker(ball.nonStriker, ball.nonStrikerInfo());
-    _bowlerCard->setBowler(ball.bowler, ball.bowlerInfo());
+    const QStringList batting = namesOf(liveState().currBattingPlayers);
+    _batsmanCard->setStriker(ball.striker, ball.strikerInfo(), batting);
+    _batsmanCard->setNonStriker(ball.nonStriker, ball.nonStrikerInfo(), batting);
+    _bowlerCard->setBowler(ball.bowler, ball.bowlerInfo(), namesOf(liveState().currBowlingPlayers));
 }
 
 void ScorePitchView::updatePowerPlay()
 {
-    const auto powerPlays = powerPlaysOfBattingSide();
+    _powerPlays = {liveDelivery().battingTeam, powerPlaysOfBattingSide()};
+    showPowerPlay();
+}
+
+void ScorePitchView::showPowerPlay()
+{
+    const QList<store::MatchPowerPlay>& powerPlays = _powerPlays->list;
     const auto inForce = std::ranges::find_if(
         powerPlays, [overs = liveDelivery().score.overs](const store::MatchPowerPlay& powerPlay) {
             return powerPlay.startOver - 1 <= overs && overs <= powerPlay.endOver;
@@ -106,11 +112,6 @@ void ScorePitchView::updatePowerPlay()
 void ScorePitchView::updateTargetScore()
 {
     show(_targetScoreVO, _chase.of(liveState()), &ScorePitchView::targetScoreVOChanged);
-}
-
-void ScorePitchView::resetExtra()
-{
-    show(_extra, {}, &ScorePitchView::extraChanged);
 }
 
 /// An over that was reopened after its sixth ball, and then left, is closed again.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/match/MatchPowerPlay.h"
 #include "ui/kit/cards/ExtrasVO.h"
 #include "ui/kit/cards/PowerPlayVO.h"
 #include "ui/kit/cards/TargetScoreDisplayVO.h"
@@ -39,10 +40,7 @@ public:
     /// One of the action buttons has been tapped.
     Q_INVOKABLE void act(ui::ScorePitchView::Action action);
 
-    void updateScore() override;
     void updatePowerPlay() override;
-    void updateTargetScore() override;
-    void resetExtra() override;
 
 signals:
     void scoreTxtChanged();
@@ -58,10 +56,18 @@ protected:
     void deactivated() override;
 
 private:
+    /// The power plays of one side, as they were last read.
+    struct PowerPlays {
+        int side = 0;
+        QList<store::MatchPowerPlay> list;
+    };
+
     template <typename Value>
     void show(Value& field, const Value& value, void (ScorePitchView::*changed)());
 
     void showLiveState();
+    void showPowerPlay();
+    void updateTargetScore();
     void answerCard(ScoreWidgetEvent& event);
     void checkOvers();
 
@@ -73,6 +79,7 @@ private:
     ExtrasVO _extra;
     BallStrip _balls;
     ChaseDisplay _chase;
+    std::optional<PowerPlays> _powerPlays;
 
     MatchInfoCard* _matchInfoCard = nullptr;
     CurrentBatsmanCard* _batsmanCard = nullptr;

@@ -6,6 +6,7 @@ PushButton {
     id: cell
 
     property bool changed: false
+    property string tail
 
     topInset: 4
     bottomInset: 4
@@ -14,8 +15,9 @@ PushButton {
     rightPadding: Theme.step
     Accessible.name: `${objectName}: ${text}`
 
-    contentItem: Label {
+    contentItem: NameLabel {
         text: cell.text
+        tail: cell.tail
         color: cell.changed ? Theme.red : Theme.ink
         font.pixelSize: Theme.smallText
         font.weight: cell.changed ? Font.Bold : Font.Medium

@@ -1,13 +1,17 @@
 #include "ui/scoring/overedit/EditRows.h"
 
 #include "ui/kit/dialogs/Constants.h"
+#include "ui/kit/utilities/Namesakes.h"
 
 using namespace ui::Constants;
 
 namespace ui {
 namespace {
 
-enum Role { BallRole = Qt::UserRole, ChangedRole };
+enum Role { BallRole = Qt::UserRole, ChangedRole, TailsRole };
+
+/// The field of the non-striker, which cannot be changed.
+const QString EDIT_TYPE_NON_STRIKER = QStringLiteral("NonStriker");
 
 /// Whether the pick is what the ball has already. The runs of a ball with extras never are: its row
 /// shows only those off the bat.
@@ -26,9 +30,10 @@ bool isAsStored(const EditPick& pick, const store::BallByBall& ball)
 
 } // namespace
 
-void EditRows::interChangeData(const QList<store::BallByBall>& balls)
+void EditRows::interChangeData(const QList<store::BallByBall>& balls, const QStringList& players)
 {
     beginResetModel();
+    _players = players;
     _rows.clear();
     for (const store::BallByBall& ball : balls)
         _rows.append({EditBallVo::copyOf(ball)});
@@ -89,13 +94,24 @@ QVariant EditRows::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    return role == BallRole ? QVariant::fromValue(at(index.row()))
-                            : QVariant(changedFields(index.row()));
+    if (role == BallRole)
+        return QVariant::fromValue(at(index.row()));
+    if (role == TailsRole)
+        return tailsOf(at(index.row()));
+    return changedFields(index.row());
 }
 
 QHash<int, QByteArray> EditRows::roleNames() const
 {
-    return {{BallRole, "ball"}, {ChangedRole, "changedFields"}};
+    return {{BallRole, "ball"}, {ChangedRole, "changedFields"}, {TailsRole, "tails"}};
+}
+
+QVariantMap EditRows::tailsOf(const EditBallVo& shown) const
+{
+    return {{EDIT_TYPE_BOWLER, Namesakes::tailOf(shown.bowlerName, _players)},
+            {EDIT_TYPE_BATSMAN, Namesakes::tailOf(shown.strikerBatsmanName, _players)},
+            {EDIT_TYPE_NON_STRIKER, Namesakes::tailOf(shown.nonstrikerBatsmanName, _players)},
+            {EDIT_TYPE_FIELDER, Namesakes::tailOf(shown.fielderName, _players)}};
 }
 
 } // namespace ui

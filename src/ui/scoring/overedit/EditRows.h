@@ -16,8 +16,9 @@ class EditRows : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    /// Lists these balls, as they are stored.
-    void interChangeData(const QList<store::BallByBall>& balls);
+    /// Lists these balls, as they are stored. `players` holds the names of both sides, from which
+    /// those of the rows must be told apart.
+    void interChangeData(const QList<store::BallByBall>& balls, const QStringList& players);
 
     [[nodiscard]] const EditBallVo& at(int index) const { return _rows.at(index).shown; }
 
@@ -44,7 +45,10 @@ private:
         QMap<QString, EditChoice> changes; ///< by edit type
     };
 
+    [[nodiscard]] QVariantMap tailsOf(const EditBallVo& shown) const;
+
     QList<Row> _rows;
+    QStringList _players;
 };
 
 } // namespace ui

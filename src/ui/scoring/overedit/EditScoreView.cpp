@@ -118,8 +118,15 @@ void EditScoreView::getOverDetail()
 
 void EditScoreView::showRows(const QList<store::BallByBall>& balls)
 {
+    QStringList players;
+    if (!balls.isEmpty()) {
+        for (const int side : {balls.first().teamId, balls.first().teamAgainstId}) {
+            for (const EditChoice& player : playersOf(side))
+                players.append(player.name);
+        }
+    }
     _touchedRow = Choices::none;
-    _rows->interChangeData(balls);
+    _rows->interChangeData(balls, players);
     emit changed();
 }
 

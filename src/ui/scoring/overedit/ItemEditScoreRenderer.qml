@@ -9,6 +9,7 @@ RowButton {
 
     required property var ball
     required property var changedFields
+    required property var tails
 
     signal touched(Item part)
 
@@ -24,6 +25,7 @@ RowButton {
         width: columns.player
         height: row.height
         changed: row.changedFields.includes(objectName)
+        tail: row.tails[objectName] ?? ""
         onClicked: row.touched(cell)
     }
 
@@ -54,10 +56,19 @@ RowButton {
             text: row.ball.strikerBatsmanName
         }
 
-        Fixed {
+        Item {
             width: columns.player
-            rightPadding: Theme.step
-            text: row.ball.nonstrikerBatsmanName
+            height: row.height
+
+            NameLabel {
+                x: Theme.step
+                width: parent.width - x
+                height: parent.height
+                trailing: Theme.step
+                text: row.ball.nonstrikerBatsmanName
+                tail: row.tails.NonStriker
+                font.pixelSize: Theme.smallText
+            }
         }
 
         Changeable {

@@ -49,7 +49,7 @@ void DeliveryEntry::enterRuns(int runs)
     else if (runs == 6)
         askIfBoundary(runs, u"Is Six ?"_s, Constants::TRIGGER_BOUNDRY_SIX, RunType::RUNTYPE_SIXES);
     else
-        _channel.sendBallAndRedraw(runs);
+        _channel.sendBallAndClear(runs);
 }
 
 void DeliveryEntry::askIfBoundary(int runs, const QString& text, const QString& trigger,
@@ -58,7 +58,7 @@ void DeliveryEntry::askIfBoundary(int runs, const QString& text, const QString& 
     _channel.ask(AlertVO(text, text, trigger), [this, runs, shotType](bool yes) {
         // Wides and byes that reach the rope are no stroke of the batsman's.
         const bool offTheBat = !liveDelivery().hasWide() && !liveDelivery().hasByes();
-        _channel.sendBallAndRedraw(runs, yes && offTheBat ? shotType : RunType::RUNTYPE_OTHERS);
+        _channel.sendBallAndClear(runs, yes && offTheBat ? shotType : RunType::RUNTYPE_OTHERS);
     });
 }
 
@@ -109,7 +109,7 @@ void DeliveryEntry::dropPenalty()
 void DeliveryEntry::awardPenalty(int teamId)
 {
     enterForMatch([teamId](scoring::ScoreboardState& state) { state.penaltyTeam = teamId; });
-    _channel.sendAndRedraw(scoring::ScoreBoardEvent::MODE_PENALTY);
+    _channel.sendAndClear(scoring::ScoreBoardEvent::MODE_PENALTY);
 }
 
 void DeliveryEntry::placeBall(QPointF point)

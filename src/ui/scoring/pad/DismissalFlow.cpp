@@ -144,7 +144,7 @@ void DismissalFlow::creditFielder(const Player& fielder)
 void DismissalFlow::finish()
 {
     if (_kind->then == DismissalKind::Then::SendBall)
-        _channel.sendBallAndRedraw(0);
+        _channel.sendBallAndClear(0);
 }
 
 } // namespace ui

@@ -30,13 +30,13 @@ MatchActions::MatchActions(PadChannel& channel) : _channel(channel)
 
 void MatchActions::doUndo()
 {
-    _channel.sendAndRedraw(ScoreBoardEvent::MODE_UNDO);
+    _channel.sendAndClear(ScoreBoardEvent::MODE_UNDO);
 }
 
 void MatchActions::addExtraBall()
 {
     if (_channel.checkBatsmen())
-        _channel.sendAndRedraw(ScoreBoardEvent::MODE_ADDBALL);
+        _channel.sendAndClear(ScoreBoardEvent::MODE_ADDBALL);
 }
 
 void MatchActions::endOver()
@@ -53,7 +53,7 @@ void MatchActions::endOverAction()
 {
     markOverEnd(true);
     const auto unmark = qScopeGuard([] { markOverEnd(false); });
-    _channel.sendAndRedraw(ScoreBoardEvent::MODE_OVEREND);
+    _channel.sendAndClear(ScoreBoardEvent::MODE_OVEREND);
 }
 
 void MatchActions::endInnings()
@@ -72,17 +72,14 @@ void MatchActions::endLimitedInnings()
 {
     if (liveDelivery().innings == 2)
         endMatch();
-    _channel.sendAndRedraw(ScoreBoardEvent::MODE_ENDINNINGS);
-    _channel.host().updateTargetScore();
+    _channel.sendAndClear(ScoreBoardEvent::MODE_ENDINNINGS);
 }
 
 void MatchActions::openInnings(const QString& code)
 {
-    // The extras stay on show if the innings cannot be opened.
-    _channel.send(code == PopupMenuEvent::MODE_QO_FOLLOWON ? ScoreBoardEvent::MODE_FOLLOWON
-                                                           : ScoreBoardEvent::MODE_CHANGEINNINGS);
-    _channel.host().resetExtra();
-    _channel.host().updateScore();
+    _channel.sendAndClear(code == PopupMenuEvent::MODE_QO_FOLLOWON
+                              ? ScoreBoardEvent::MODE_FOLLOWON
+                              : ScoreBoardEvent::MODE_CHANGEINNINGS);
 }
 
 void MatchActions::setPowerPlay()

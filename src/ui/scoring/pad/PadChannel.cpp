@@ -41,7 +41,8 @@ void keepTimesOfArrival(const delivery::Transaction& entered)
 
 } // namespace
 
-PadChannel::PadChannel(QQuickItem& pad) : _pad(pad)
+PadChannel::PadChannel(QQuickItem& pad, std::function<void()> clearPad)
+    : _pad(pad), _clearPad(std::move(clearPad))
 {
     _alert->onAccepted([this](const QVariant& result) {
         if (const auto onAnswer = std::exchange(_onAnswer, {}))
@@ -62,10 +63,10 @@ bool PadChannel::send(const QString& mode, const QVariant& data) const
     return true;
 }
 
-void PadChannel::sendAndRedraw(const QString& mode) const
+void PadChannel::sendAndClear(const QString& mode) const
 {
     send(mode);
-    host().updateScore();
+    _clearPad();
 }
 
 void PadChannel::sendBall(int runs, const QString& shotType) const
@@ -77,10 +78,10 @@ void PadChannel::sendBall(int runs, const QString& shotType) const
     send(ScoreBoardEvent::MODE_TRANSACTION);
 }
 
-void PadChannel::sendBallAndRedraw(int runs, const QString& shotType) const
+void PadChannel::sendBallAndClear(int runs, const QString& shotType) const
 {
     sendBall(runs, shotType);
-    host().updateScore();
+    _clearPad();
 }
 
 bool PadChannel::checkBatsmen()

@@ -6,11 +6,12 @@
 
 namespace ui {
 
-/// How the parts of the pad reach the world: commands go up to the application, redraws to the
+/// How the parts of the pad reach the world: commands go up to the application, requests to the
 /// field view, and notices and questions to the scorer.
 class PadChannel {
 public:
-    explicit PadChannel(QQuickItem& pad);
+    /// `clearPad` readies the pad for the next ball.
+    PadChannel(QQuickItem& pad, std::function<void()> clearPad);
     Q_DISABLE_COPY_MOVE(PadChannel)
     ~PadChannel() = default;
 
@@ -29,12 +30,13 @@ public:
     /// Carries the command out, unless a player whom it needs is missing, and answers whether
     /// it did. Throws if the command fails.
     bool send(const QString& mode, const QVariant& data = QStringLiteral("")) const;
-    void sendAndRedraw(const QString& mode) const;
+    /// Then readies the pad for the next ball, whether the command went or not.
+    void sendAndClear(const QString& mode) const;
 
     /// Sends the delivery as it has been entered, with these runs.
     void sendBall(int runs, const QString& shotType = delivery::RunType::RUNTYPE_OTHERS) const;
-    void sendBallAndRedraw(int runs,
-                           const QString& shotType = delivery::RunType::RUNTYPE_OTHERS) const;
+    void sendBallAndClear(int runs,
+                          const QString& shotType = delivery::RunType::RUNTYPE_OTHERS) const;
 
     /// Whether both batsmen are in. If not, the scorer is told.
     [[nodiscard]] bool checkBatsmen();
@@ -45,6 +47,7 @@ public:
 
 private:
     QQuickItem& _pad;
+    std::function<void()> _clearPad;
     PadHost* _host = nullptr;
     CustomAlert* _alert = makeDialog<CustomAlert>("alert");
     std::function<void(bool yes)> _onAnswer;

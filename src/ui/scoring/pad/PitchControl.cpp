@@ -26,12 +26,12 @@ void PitchControl::tapRuns(int runs)
 
 bool PitchControl::enterOtherRuns(const QString& text)
 {
-    // If only the redraw fails, the runs have gone and must not be sent twice.
+    // If only the clearing fails, the runs have gone and must not be sent twice.
     bool isUsedUp = false;
     guarded([&] {
         _channel.sendBall(text.toInt());
         isUsedUp = true;
-        _channel.host().updateScore();
+        clearForNextBall();
     });
     return isUsedUp;
 }
@@ -71,6 +71,12 @@ void PitchControl::setAllNormal()
             ball.runs = 0;
         });
     }
+}
+
+void PitchControl::clearForNextBall()
+{
+    clearField();
+    setAllNormal();
 }
 
 void PitchControl::retiredOut()

@@ -73,8 +73,9 @@ signals:
 
 private:
     void showBall();
+    void clearForNextBall();
 
-    PadChannel _channel{*this};
+    PadChannel _channel{*this, [this] { clearForNextBall(); }};
     DeliveryEntry _entry{_channel};
     DismissalFlow _dismissals{_channel};
     PlayerActions _players{_channel};
