@@ -417,10 +417,7 @@ TEST_F(BallByBall, TheListOfMatchesSaysWhichSetUpsLackWhatOpeningNeeds)
         if (!change.isEmpty())
             TemporaryDatabase::query("UPDATE matchfixtures SET " + change + " WHERE id = ?", {id});
 
-        const auto listed = store::MatchFixtureManager().getResentMatchFixtures();
-        const auto line = std::ranges::find(listed, id, &store::RecentMatch::id);
-        ASSERT_NE(line, listed.end());
-        EXPECT_EQ(line->isSetUp, refusal == nullptr);
+        EXPECT_EQ(store::MatchFixtureManager().isSetUp(id), refusal == nullptr);
         if (refusal)
             expectRefusal(refusal, [this, id] { hands.open(id, limitedOvers); });
         else

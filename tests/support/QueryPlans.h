@@ -6,15 +6,6 @@
 
 namespace support {
 
-/// The statement without its subqueries.
-[[nodiscard]] inline QString ownClauses(QString sql)
-{
-    static const QRegularExpression innermost(R"(\([^()]*\))");
-    while (sql.contains(innermost))
-        sql.remove(innermost);
-    return sql;
-}
-
 /// Of the look-ups made so far, those that read through a table which grows with the matches
 /// stored.
 [[nodiscard]] inline QStringList wholeTableReads()
@@ -29,16 +20,9 @@ namespace support {
         const QString sql = prepared["sql"].toString();
         if (!sql.contains("WHERE") || sql.contains(mayScan))
             continue;
-        // A list of every row reads through its table once, in its outermost loop, and no more.
-        bool listsAll = !ownClauses(sql).contains("WHERE");
         for (const QVariantMap& step :
              TemporaryDatabase::query("EXPLAIN QUERY PLAN " + sql, QVariantList(sql.count('?')))) {
-            const QString detail = step["detail"].toString();
-            if (listsAll && step["parent"].toInt() == 0 && detail.startsWith("SCAN ")) {
-                listsAll = false;
-                continue;
-            }
-            if (detail.contains(scan))
+            if (const QString detail = step["detail"].toString(); detail.contains(scan))
                 reads.append(detail + " in " + sql);
         }
     }

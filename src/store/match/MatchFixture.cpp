@@ -76,7 +76,6 @@ const Table<RecentMatch> recentMatches{fixtures.name(),
                                            {"start_date", &RecentMatch::start_date},
                                            {"end_date", &RecentMatch::end_date},
                                            {"version_name", &RecentMatch::version_name},
-                                           {"is_set_up", &RecentMatch::isSetUp},
                                        }};
 
 const QString fromFixtures =
@@ -97,7 +96,7 @@ QString listsTwo(const QString& side)
 }
 
 /// All that a match needs before it can be scored. A set-up stores these in its later steps.
-const QString isSetUp =
+const QString setUpCondition =
     u"(ground.id IS NOT NULL AND fixture.toss_won_by <> 0 "
     "AND fixture.toss_won_by IN (fixture.team_tour1_id, fixture.team_tour2_id) AND "_s +
     listsTwo(u"team_tour1_id"_s) + u" AND "_s + listsTwo(u"team_tour2_id"_s) + u")"_s;
@@ -170,10 +169,20 @@ QList<RecentMatch> MatchFixtureDao::getResentMatchFixtures() const
     QList<RecentMatch> matches;
     connection().select(
         u"SELECT fixture.id, tournament.name, fixture.start_date, fixture.end_date, "
-        "version_name, team1_name || ' VS ' || team2_name AS sides, "_s +
-            isSetUp + u" AS is_set_up "_s + fromFixtures + u"LEFT "_s + joinGround + earliestFirst,
+        "version_name, team1_name || ' VS ' || team2_name AS sides "_s +
+            fromFixtures + earliestFirst,
         {}, [&matches](const Row& row) { matches.append(recentMatches.read(row)); });
     return matches;
+}
+
+bool MatchFixtureDao::isSetUp(int matchId) const
+{
+    bool setUp = false;
+    connection().select(u"SELECT "_s + setUpCondition +
+                            u" AS set_up FROM matchfixtures fixture "_s + u"LEFT "_s + joinGround +
+                            u"WHERE fixture.id = ?"_s,
+                        {matchId}, [&setUp](const Row& row) { setUp = row[u"set_up"_s].toBool(); });
+    return setUp;
 }
 
 QList<MatchSummary> MatchFixtureDao::getMatchSummary(int matchId) const

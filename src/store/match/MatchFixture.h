@@ -90,9 +90,6 @@ struct RecentMatch {
     QDateTime start_date;
     QDateTime end_date;
     QString version_name;
-    /// It has all that scoring needs: its ground, its toss and two players on each side. A set-up
-    /// that stopped before its last step leaves some of them out.
-    bool isSetUp = false;
 
     bool operator==(const RecentMatch&) const = default;
 };
@@ -134,8 +131,13 @@ public:
                                                       const QString& team2Pattern,
                                                       const QString& tournamentPattern) const;
 
-    /// Every match, with a ground or without, the earliest first, and whether it is set up.
+    /// Every match, with a ground or without, the earliest first.
     [[nodiscard]] QList<RecentMatch> getResentMatchFixtures() const;
+
+    /// Whether the match has all that scoring needs: its ground, its toss and two players on each
+    /// side. A set-up that stopped before its last step leaves some of them out. Asked of one match
+    /// at a time, for the rows in sight, so that a long list costs no more to show.
+    [[nodiscard]] bool isSetUp(int matchId) const;
 
     [[nodiscard]] QList<MatchSummary> getMatchSummary(int matchId) const;
 
@@ -158,6 +160,7 @@ public:
     using MatchFixtureDao::getMatchSummary;
     using MatchFixtureDao::getResentMatchFixtures;
     using MatchFixtureDao::getsearchResult;
+    using MatchFixtureDao::isSetUp;
     using MatchFixtureDao::saveOrUpdate;
     using MatchFixtureDao::update;
 

@@ -38,14 +38,15 @@ QVariantMap HomeView::record(int index) const
         {u"start_date"_s, OUtils::dateToDisplayString(match.start_date, OUtils::DATE_TIME_FORMAT)},
         {u"end_date"_s, OUtils::dateToDisplayString(match.end_date, OUtils::DATE_TIME_FORMAT)},
         {u"version_name"_s, match.version_name},
-        {u"set_up"_s, match.isSetUp ? QString() : notSetUp},
+        {u"set_up"_s, store::MatchFixtureManager().isSetUp(match.id) ? QString() : notSetUp},
     };
 }
 
 void HomeView::openMatch()
 {
     guarded([this] {
-        if (const auto match = _matches->selected(); match && !match->isSetUp) {
+        if (const auto match = _matches->selected();
+            match && !store::MatchFixtureManager().isSetUp(match->id)) {
             _alert->open(AlertVO::notice(
                 u"Quick Setup"_s,
                 u"The Quick setup of this match was not finished, so it cannot be scored."_s));
