@@ -4,6 +4,7 @@
 #include "ui/scoring/ScoreMasterView.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using replay::End;
@@ -22,6 +23,16 @@ protected:
             return {};
         return field().figure("targetScoreLb") + " " + field().figure("targetOversLb") + " " +
                field().figure("remainWicket");
+    }
+
+    /// The three sizes of screen that the layout knows.
+    static constexpr std::array sizes{QSize(1024, 768), QSize(1280, 800), QSize(1920, 1200)};
+
+    /// Where the item is, in the window's coordinates.
+    [[nodiscard]] QRectF place(const QString& name) const
+    {
+        const QQuickItem& item = scorer->find(name);
+        return item.mapRectToScene({QPointF(), item.size()});
     }
 
     [[nodiscard]] QString powerPlay() const
@@ -64,11 +75,7 @@ TEST_F(FieldViewTest, AnOverOfNineBallsCountsThoseThatAreOutOfSight)
 {
     start();
     play("WD 1 WD NB 2 WD 0 1 4");
-    const auto place = [this](const QString& name) {
-        const QQuickItem& item = scorer->find(name);
-        return item.mapRectToScene({QPointF(), item.size()});
-    };
-    for (const QSize size : {QSize(1024, 768), QSize(1280, 800), QSize(1920, 1200)}) {
+    for (const QSize size : sizes) {
         SCOPED_TRACE(size.width());
         scorer->resize(size);
         scorer->settle();
@@ -260,7 +267,7 @@ TEST_F(FieldViewTest, NamesShowAsTypedAndNoControlIsCrowdedOut)
     const auto place = [](const QQuickItem* item) {
         return item->mapRectToScene({QPointF(), item->size()});
     };
-    for (const QSize size : {QSize(1024, 768), QSize(1280, 800), QSize(1920, 1200)}) {
+    for (const QSize size : sizes) {
         scorer->resize(size);
         scorer->settle();
         const auto controls =
@@ -311,11 +318,7 @@ TEST_F(FieldViewTest, APenaltyWaitingForItsBallLeavesTheGroundClear)
 {
     start();
     tap({"lblPnt", "ok"});
-    const auto place = [this](const char* name) {
-        const QQuickItem& item = scorer->find(name);
-        return item.mapRectToScene({QPointF(), item.size()});
-    };
-    for (const QSize size : {QSize(1024, 768), QSize(1280, 800), QSize(1920, 1200)}) {
+    for (const QSize size : sizes) {
         SCOPED_TRACE(size.width());
         scorer->resize(size);
         scorer->settle();
