@@ -28,30 +28,21 @@ bool staysIn(const Transaction& ball, std::size_t place)
 
 Lineup::Choices Lineup::choices() const
 {
-    Choices made{
-        .arrivals = _arrivals, .chosenBowler = _chosenBowler, .strikeChanges = _strikeChanges};
-    // Without a choice there is nothing to follow.
-    if (made != Choices()) {
-        made.lastBallId = _lastBallId;
-        made.onLastBall = _onLastBall;
-        made.wicketFell = _wicketFell;
-    }
-    return made;
+    // Without a choice there is no last ball to follow.
+    const Choices none{.lastBallId = _made.lastBallId,
+                       .onLastBall = _made.onLastBall,
+                       .wicketFell = _made.wicketFell};
+    return _made == none ? Choices() : _made;
 }
 
 void Lineup::resume(const Choices& choices)
 {
-    _lastBallId = choices.lastBallId;
-    _onLastBall = choices.onLastBall;
-    _wicketFell = choices.wicketFell;
-    _arrivals = choices.arrivals;
-    _chosenBowler = choices.chosenBowler;
-    _strikeChanges = choices.strikeChanges;
+    _made = choices;
 }
 
 void Lineup::load(const Transaction& last, int otherEndsBowler, const QList<int>& onCard)
 {
-    if (last.id != 0 && last.id == _lastBallId)
+    if (last.id != 0 && last.id == _made.lastBallId)
         followCorrection(last);
 
     noteLastBall(last);
@@ -63,19 +54,19 @@ void Lineup::load(const Transaction& last, int otherEndsBowler, const QList<int>
 /// A correction may have turned the last ball's batsmen about, or reprieved the one who was out.
 void Lineup::followCorrection(const Transaction& last)
 {
-    if (haveChangedPlaces(_onLastBall, idsOfBatsmen(last)))
-        std::swap(_arrivals[0], _arrivals[1]);
+    if (haveChangedPlaces(_made.onLastBall, idsOfBatsmen(last)))
+        std::swap(_made.arrivals[0], _made.arrivals[1]);
     for (const std::size_t place : places) {
-        if (_wicketFell && !last.isFallOfWicket && staysIn(last, place))
-            _arrivals[place].reset();
+        if (_made.wicketFell && !last.isFallOfWicket && staysIn(last, place))
+            _made.arrivals[place].reset();
     }
 }
 
 void Lineup::noteLastBall(const Transaction& last)
 {
-    _lastBallId = last.id;
-    _onLastBall = idsOfBatsmen(last);
-    _wicketFell = last.isFallOfWicket;
+    _made.lastBallId = last.id;
+    _made.onLastBall = idsOfBatsmen(last);
+    _made.wicketFell = last.isFallOfWicket;
 }
 
 void Lineup::advance(const Transaction& stored, bool openedOver)
@@ -91,7 +82,7 @@ void Lineup::restore(const Transaction& undone, const Transaction& last, const T
 {
     forgetChoices();
     if (undone.bowler.id != nextBowler(last.isOverEnd, fielding))
-        _chosenBowler = undone.bowler.id;
+        _made.chosenBowler = undone.bowler.id;
 
     // Walk the pair back from the ends that they took to their places on the ball before.
     Transaction before = last;
@@ -100,16 +91,17 @@ void Lineup::restore(const Transaction& undone, const Transaction& last, const T
     before.processOverEnd();
     before.updateStriker();
     const auto stayed = std::ranges::find_if(places, [&](std::size_t place) {
-        return staysIn(last, place) && before.findBatsman(_onLastBall[place]);
+        return staysIn(last, place) && before.findBatsman(_made.onLastBall[place]);
     });
-    if (stayed != places.end() ? idsOfBatsmen(before)[*stayed] != _onLastBall[*stayed]
+    if (stayed != places.end() ? idsOfBatsmen(before)[*stayed] != _made.onLastBall[*stayed]
                                : undone.isStrikerChange)
         std::swap(before.striker, before.nonStriker);
 
     for (const std::size_t place : places) {
         const Player& batsman = *before.batsmen()[place];
         if (!staysIn(last, place))
-            _arrivals[place] = {batsman.id, batsman.getPlayerInfo(last.innings).duration.inTime};
+            _made.arrivals[place] = {batsman.id,
+                                     batsman.getPlayerInfo(last.innings).duration.inTime};
     }
 }
 
@@ -118,12 +110,12 @@ void Lineup::settle(Team& batting, int innings)
     const auto fateOf = [&](int id) { return batting.getPlayer(id).getPlayerInfo(innings).out; };
 
     for (const std::size_t place : places) {
-        const int id = _onLastBall[place];
-        _crease[place] = !_arrivals[place] && fateOf(id).isNotOut() ? id : 0;
+        const int id = _made.onLastBall[place];
+        _crease[place] = !_made.arrivals[place] && fateOf(id).isNotOut() ? id : 0;
     }
     for (const std::size_t place : places) {
         // A correction may since have had the one who was coming in bat, or get out, already.
-        auto& arrival = _arrivals[place];
+        auto& arrival = _made.arrivals[place];
         if (arrival && batting.hasPlayer(arrival->playerId) && !isAtCrease(arrival->playerId) &&
             fateOf(arrival->playerId).canBat())
             _crease[place] = arrival->playerId;
@@ -132,13 +124,13 @@ void Lineup::settle(Team& batting, int innings)
     }
     for (const std::size_t place : places) {
         if (_crease[place] == 0 && (_crease[place] = getNextBatsman(batting, innings)) != 0)
-            _arrivals[place] = Arrival{_crease[place]};
+            _made.arrivals[place] = Arrival{_crease[place]};
     }
-    if (_lastBallId == 0)
+    if (_made.lastBallId == 0)
         confirmOpeners();
 
     for (const std::size_t place : places) {
-        if (const auto& arrival = _arrivals[place]) {
+        if (const auto& arrival = _made.arrivals[place]) {
             batting.editPlayerInfo(arrival->playerId, innings, [&arrival](PlayerInfo& figures) {
                 figures.out = {};
                 figures.duration.inTime = arrival->inTime;
@@ -153,11 +145,11 @@ void Lineup::settle(Team& batting, int innings)
 void Lineup::confirmOpeners()
 {
     for (const std::size_t place : places) {
-        if (_crease[place] != 0 && !_arrivals[place])
-            _arrivals[place] = Arrival{_crease[place]};
+        if (_crease[place] != 0 && !_made.arrivals[place])
+            _made.arrivals[place] = Arrival{_crease[place]};
     }
-    if (_chosenBowler == 0)
-        _chosenBowler = _bowler1;
+    if (_made.chosenBowler == 0)
+        _made.chosenBowler = _bowler1;
 }
 
 /// Neither one who has retired nor a substitute is sent in: each comes when the scorer says so.
@@ -173,7 +165,7 @@ int Lineup::getNextBatsman(const Team& batting, int innings) const
 /// The newcomer changes numbers with whoever was due in next, so the card shows the true order.
 void Lineup::takeNextNumber(Team& batting, int innings, std::size_t place) const
 {
-    const bool partnerHasHisNumber = place == 1 || _crease[1] == _onLastBall[1];
+    const bool partnerHasHisNumber = place == 1 || _crease[1] == _made.onLastBall[1];
     const int partner = partnerHasHisNumber ? _crease[1 - place] : 0;
 
     Player due = batting.getPlayer(_crease[place]);
@@ -188,12 +180,12 @@ void Lineup::takeNextNumber(Team& batting, int innings, std::size_t place) const
 
 void Lineup::bringIn(int outId, int inId)
 {
-    _arrivals[_crease[0] == outId ? 0 : 1] = Arrival{inId};
+    _made.arrivals[_crease[0] == outId ? 0 : 1] = Arrival{inId};
 }
 
 void Lineup::vacate(int batsmanId)
 {
-    for (auto& arrival : _arrivals) {
+    for (auto& arrival : _made.arrivals) {
         if (arrival && arrival->playerId == batsmanId)
             arrival.reset();
     }
@@ -201,20 +193,20 @@ void Lineup::vacate(int batsmanId)
 
 void Lineup::renumber(int oldId, int newId)
 {
-    std::ranges::replace(_onLastBall, oldId, newId);
-    for (auto& arrival : _arrivals) {
+    std::ranges::replace(_made.onLastBall, oldId, newId);
+    for (auto& arrival : _made.arrivals) {
         if (arrival && arrival->playerId == oldId)
             arrival->playerId = newId;
     }
-    if (_chosenBowler == oldId)
-        _chosenBowler = newId;
+    if (_made.chosenBowler == oldId)
+        _made.chosenBowler = newId;
 }
 
 void Lineup::forgetChoices()
 {
-    _arrivals = {};
-    _chosenBowler = 0;
-    _strikeChanges = 0;
+    _made.arrivals = {};
+    _made.chosenBowler = 0;
+    _made.strikeChanges = 0;
 }
 
 bool Lineup::isAtCrease(int playerId) const
@@ -224,8 +216,8 @@ bool Lineup::isAtCrease(int playerId) const
 
 int Lineup::nextBowler(bool overIsClosed, const Team& fielding) const
 {
-    if (_chosenBowler != 0)
-        return _chosenBowler;
+    if (_made.chosenBowler != 0)
+        return _made.chosenBowler;
     return overIsClosed ? bowler2(fielding) : _bowler1;
 }
 

@@ -62,14 +62,14 @@ public:
 
     void bringIn(int outId, int inId);
     void vacate(int batsmanId);
-    void chooseBowler(int playerId) { _chosenBowler = playerId; }
+    void chooseBowler(int playerId) { _made.chosenBowler = playerId; }
     void renumber(int oldId, int newId);
     void forgetChoices();
 
     /// The scorer has the batsmen change ends for the next ball, whatever the runs say.
-    void changeStrike() { ++_strikeChanges; }
-    void forgetStrikeChanges() { _strikeChanges = 0; }
-    [[nodiscard]] int strikeChanges() const { return _strikeChanges; }
+    void changeStrike() { ++_made.strikeChanges; }
+    void forgetStrikeChanges() { _made.strikeChanges = 0; }
+    [[nodiscard]] int strikeChanges() const { return _made.strikeChanges; }
 
     /// The batsmen by place; 0 where nobody is left to come in.
     [[nodiscard]] const std::array<int, 2>& batsmen() const { return _crease; }
@@ -89,17 +89,12 @@ private:
     [[nodiscard]] int getNextBatsman(const delivery::Team& batting, int innings) const;
     void takeNextNumber(delivery::Team& batting, int innings, std::size_t place) const;
 
-    int _lastBallId = 0;
-    bool _wicketFell = false;
-    std::array<int, 2> _onLastBall{};
-    std::array<std::optional<Arrival>, 2> _arrivals;
+    Choices _made; ///< and the last ball noted, whether or not anything has been chosen since
     std::array<int, 2> _crease{};
     QSet<int> _onCard;
 
     int _bowler1 = 0;
     int _bowler2 = 0;
-    int _chosenBowler = 0;
-    int _strikeChanges = 0;
 };
 
 } // namespace scoring
