@@ -1,7 +1,6 @@
 # What every target of the project has in common.
 
 option(TALLYO_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
-option(TALLYO_SCREENS "Build the screens, and the programs and tests that need them" ON)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror
                     -Wno-missing-field-initializers)

@@ -189,7 +189,7 @@ TEST_F(FileTrouble, ADamagedFileIsSaidToBeAndWrittenNothingInto)
         const QByteArray damaged = contentsOf(database.path());
 
         restart();
-        scorer->waitUntil([&] { return scorer->dialogTitle() == title; });
+        scorer->waitUntil([&, &wanted = title] { return scorer->dialogTitle() == wanted; });
         EXPECT_THAT(scorer->text("contentLbl").toStdString(), text);
         EXPECT_THAT(warnings.take().filter("Cannot open the database " + database.path() + ": "),
                     Not(IsEmpty()));
