@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 
 using replay::End;
 using support::nextBall;
@@ -149,6 +150,44 @@ TEST_F(FieldViewTest, TheChaseRunsUntilTheTargetIsPassed)
     field().endInnings();
     field().endMatch("B", "b1");
     EXPECT_EQ(scoring::liveState().matchFixture.result, "B WON BY 3 WICKETS");
+}
+
+TEST_F(FieldViewTest, NoCardOrControlMovesWhenTheChaseShowsOrGoes)
+{
+    // Where each card and each control lies, at each size of screen.
+    const auto layout = [this] {
+        std::map<QString, QRectF> places;
+        for (const QSize size : sizes) {
+            scorer->resize(size);
+            scorer->settle();
+            const QString at = QString::number(size.width()) + " ";
+            for (const char* card :
+                 {"runcard", "overcard", "rrcard", "matchInfoCard", "batsmanCard", "bowlerCard",
+                  "extracard", "ballContainer", "quickHelpCard", "retierCard", "endCard",
+                  "pitchControl", "topButs"})
+                places[at + card] = place(card);
+            const auto controls =
+                driver::scene::select(*active<ScoreMasterView>(), [](const QQuickItem& item) {
+                    return item.activeFocusOnTab();
+                });
+            for (const QQuickItem* control : controls) {
+                places[at + control->objectName() + " " + control->property("text").toString()] =
+                    control->mapRectToScene({QPointF(), control->size()});
+            }
+        }
+        return places;
+    };
+
+    openOverMatch(20);
+    play("6 2WD 4");
+    const auto firstInnings = layout();
+    field().endInnings();
+    play("1 2");
+    ASSERT_EQ(chase(), "11 19.4 10");
+    EXPECT_EQ(layout(), firstInnings);
+    play("6 6");
+    ASSERT_EQ(chase(), "");
+    EXPECT_EQ(layout(), firstInnings);
 }
 
 TEST_F(FieldViewTest, AMultiDayMatchHasSessionsAndFollowOnsButNoChaseOrPowerPlay)

@@ -8,12 +8,13 @@ namespace {
 struct Refusal {
     const char* name;
     const char* dialog;
-    QStringList opening; ///< none: no screen opens it, so the test does
+    QStringList opening; ///< the first opens it; none: no screen opens it, so the test does
     QStringList refused;
     QString button; ///< the one that was tapped, and which the finger will look for again
     QString line;
     QString said;
     QStringList withdrawn; ///< taps that clear the message; none for a dialog that keeps it
+    QString cancel;        ///< the button that closes it, refusal and all
 };
 
 void PrintTo(const Refusal& refusal, std::ostream* out)
@@ -29,7 +30,8 @@ const Refusal refusals[] = {
      "ReplaceBowler",
      "alert",
      "Please Select a Bowler",
-     {"b3"}},
+     {"b3"},
+     "cmdCancel"},
     {"SameBowler",
      "popWinCurrBowler",
      {"editBowlerBtn"},
@@ -37,7 +39,8 @@ const Refusal refusals[] = {
      "ReplaceBowler",
      "alert",
      "Please Select Different Bowler",
-     {"b3"}},
+     {"b3"},
+     "cmdCancel"},
     {"NoBatsman",
      "strikerPopUp",
      {"editBatsmanBtn"},
@@ -45,7 +48,17 @@ const Refusal refusals[] = {
      "cmdBattingUpdate",
      "alert",
      "Please Select a Batsman",
-     {"a3"}},
+     {"a3"},
+     "cmdCancelU"},
+    {"SameBatsman",
+     "strikerPopUp",
+     {"editBatsmanBtn"},
+     {"a1", "cmdBattingUpdate"},
+     "cmdBattingUpdate",
+     "alert",
+     "Conflicting Striker and Non Striker",
+     {"a3"},
+     "cmdCancelU"},
     {"NoPlayer",
      "popWinEditPlayer",
      {},
@@ -53,7 +66,8 @@ const Refusal refusals[] = {
      "done",
      "alert",
      "Please Select a Player",
-     {}},
+     {},
+     "cmdClose"},
     {"EndBeforeStart",
      "matchInterrWin",
      {"interruptionBtn", "add", "startLabel", "minuteUp", "ok"},
@@ -61,7 +75,8 @@ const Refusal refusals[] = {
      "ok",
      "messageLine",
      "An interruption cannot end before it starts.",
-     {}},
+     {},
+     "can"},
 };
 
 class RefusalTest : public PadTest, public testing::WithParamInterface<Refusal> {
@@ -71,16 +86,30 @@ protected:
         const QQuickItem& item = scorer->find(name);
         return item.mapRectToScene(item.boundingRect());
     }
+
+    /// Opens the dialog, as the first tap of its opening does.
+    void open() const
+    {
+        if (GetParam().opening.isEmpty())
+            active<ScoreMasterView>()->findChild<Popup*>(GetParam().dialog)->open();
+        else
+            scorer->tap(GetParam().opening.first());
+    }
+
+    /// Opens the dialog at the start of the second over, with all but the refused entry made.
+    void openForRefusal()
+    {
+        start();
+        play("0 0 0 0 0 0");
+        open();
+        tap(GetParam().opening.mid(1));
+    }
 };
 
 TEST_P(RefusalTest, TheButtonsStayWhereTheyWereWhenTheDialogSaysWhy)
 {
     const Refusal& refusal = GetParam();
-    start();
-    play("0 0 0 0 0 0");
-    if (refusal.opening.isEmpty())
-        active<ScoreMasterView>()->findChild<Popup*>(refusal.dialog)->open();
-    tap(refusal.opening);
+    openForRefusal();
     const QRectF before = placeOf(refusal.button);
 
     tap(refusal.refused);
@@ -92,6 +121,18 @@ TEST_P(RefusalTest, TheButtonsStayWhereTheyWereWhenTheDialogSaysWhy)
         EXPECT_EQ(scorer->text(refusal.line), "");
         EXPECT_EQ(placeOf(refusal.button), before);
     }
+}
+
+TEST_P(RefusalTest, TheRefusalGoesWithTheDialog)
+{
+    const Refusal& refusal = GetParam();
+    openForRefusal();
+    tap(refusal.refused);
+    ASSERT_EQ(scorer->text(refusal.line), refusal.said);
+
+    scorer->tap(refusal.cancel);
+    open();
+    EXPECT_EQ(scorer->text(refusal.line), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDialog, RefusalTest, testing::ValuesIn(refusals),

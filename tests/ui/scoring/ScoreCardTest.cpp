@@ -74,6 +74,30 @@ TEST_F(ScoreCardTest, AnInningsWithoutABallShowsItsPenalties)
     EXPECT_FALSE(scorer->sees("fow"));
 }
 
+TEST_F(ScoreCardTest, LongNamesThatDifferOnlyAtTheEndAreToldApart)
+{
+    replay::MatchSetup setup = support::sidesAAndB(support::limitedOvers);
+    setup.teams[0].players[0] = "Eagles of the Northern Territory 1";
+    setup.teams[0].players[1] = "Eagles of the Northern Territory 2";
+    setup.teams[1].players[9] =
+        "Hawks of the Southern Highlands, the Western Plains and the Eastern Shores 10";
+    setup.teams[1].players[10] =
+        "Hawks of the Southern Highlands, the Western Plains and the Eastern Shores 11";
+    hands.setUp(setup);
+    play("0 0 0 0 0 1 1");
+    visit("Scorecard");
+
+    // A name that is cut keeps in sight what tells it apart, drawn after it.
+    const auto tails = [this](const QString& panel, int nameCell) {
+        QStringList shown;
+        for (const QString& line : lines(panel))
+            shown.append(line.section(u'|', nameCell + 1, nameCell + 1));
+        return shown;
+    };
+    EXPECT_THAT(tails("btscore1", 1), ElementsAre("1", "2"));
+    EXPECT_THAT(tails("bwscore1", 0), ElementsAre("11", "10"));
+}
+
 TEST(ScoreCardLinesTest, TheRunRateHasTwoSignificantDigits)
 {
     const QList<std::pair<double, QString>> cases{

@@ -26,7 +26,8 @@ CardFace {
         titleSize: skin.room < 320 ? 11 : skin.px(Theme.captionText)
     }
 
-    fitHeight: host.targetScoreVO.socreVisible ? 166 : 104
+    // The room of the chase is kept while it is hidden, so that the cards below never move.
+    fitHeight: 166
 
     Column {
         x: skin.padding

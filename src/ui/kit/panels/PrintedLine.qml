@@ -21,13 +21,14 @@ Item {
         return heading || quietCells.includes(column) ? Theme.quietInk : Theme.ink
     }
 
-    function textSizeOf(column: int): int {
-        return heading ? Theme.captionText
-                       : quietCells.includes(column) ? Theme.smallText : Theme.bodyText
-    }
-
-    function weightOf(column: int): int {
-        return heading || strongCells.includes(column) ? Font.DemiBold : Font.Normal
+    function fontOf(column: int): font {
+        return Qt.font({
+            family: Theme.family,
+            pixelSize: heading ? Theme.captionText
+                               : quietCells.includes(column) ? Theme.smallText : Theme.bodyText,
+            weight: heading || strongCells.includes(column) ? Font.DemiBold : Font.Normal,
+            letterSpacing: heading ? 0.6 : 0
+        })
     }
 
     component Cell: Label {
@@ -40,9 +41,7 @@ Item {
         horizontalAlignment: isFigure ? Text.AlignRight : Text.AlignLeft
         text: line.cells[column]
         color: line.colorOf(column)
-        font.pixelSize: line.textSizeOf(column)
-        font.weight: line.weightOf(column)
-        font.letterSpacing: line.heading ? 0.6 : 0
+        font: line.fontOf(column)
     }
 
     implicitHeight: heading ? 28 : 36
@@ -67,9 +66,7 @@ Item {
             text: line.cells[line.nameCell] ?? ""
             tail: line.nameTail
             color: line.colorOf(line.nameCell)
-            font.pixelSize: line.textSizeOf(line.nameCell)
-            font.weight: line.weightOf(line.nameCell)
-            font.letterSpacing: line.heading ? 0.6 : 0
+            font: line.fontOf(line.nameCell)
         }
 
         Repeater {

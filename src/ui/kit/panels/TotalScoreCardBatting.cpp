@@ -25,10 +25,7 @@ QVariantList TotalScoreCardBatting::lines() const
 
 QStringList TotalScoreCardBatting::nameTails() const
 {
-    QStringList names;
-    for (const store::MatchBatting& row : _values.scoreData)
-        names.append(row.BatsmanName);
-    return Namesakes::tailsOf(names);
+    return Namesakes::tailsOf(_values.scoreData, &store::MatchBatting::BatsmanName);
 }
 
 } // namespace ui

@@ -26,10 +26,7 @@ QVariantList TotalScoreCardBowling::lines() const
 
 QStringList TotalScoreCardBowling::nameTails() const
 {
-    QStringList names;
-    for (const store::MatchBowling& row : _values.scoreData)
-        names.append(row.bowlerName);
-    return Namesakes::tailsOf(names);
+    return Namesakes::tailsOf(_values.scoreData, &store::MatchBowling::bowlerName);
 }
 
 } // namespace ui

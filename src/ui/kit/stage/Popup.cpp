@@ -50,6 +50,8 @@ void Popup::onAccepted(std::function<void(const QVariant& result)> handler)
 void Popup::open()
 {
     guarded([this] {
+        // A refusal answers what was entered at the last opening, which is gone.
+        setMessage({});
         opening();
         if (_inlineSkin)
             loadSkin(*_inlineSkin);

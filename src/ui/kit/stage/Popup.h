@@ -29,7 +29,7 @@ public:
     [[nodiscard]] QQuickItem* owner() const { return qobject_cast<QQuickItem*>(parent()); }
     [[nodiscard]] bool isOpen() const { return _isOpen; }
 
-    /// The line in which the dialog says why it refuses; empty for none.
+    /// The line in which the dialog says why it refuses; empty for none, and at every opening.
     [[nodiscard]] QString message() const { return _message; }
     void setMessage(const QString& message);
 

@@ -14,4 +14,14 @@ namespace ui::Namesakes {
 /// The tail of each of these names among the others, as long a list as they are.
 [[nodiscard]] QStringList tailsOf(const QStringList& names);
 
+/// The same, of the names of these rows: `name` is a member such as `&MatchBowling::bowlerName`.
+template <typename Row>
+[[nodiscard]] QStringList tailsOf(const QList<Row>& rows, QString Row::*name)
+{
+    QStringList names;
+    for (const Row& row : rows)
+        names.append(row.*name);
+    return tailsOf(names);
+}
+
 } // namespace ui::Namesakes

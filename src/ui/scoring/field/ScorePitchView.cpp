@@ -54,8 +54,7 @@ void ScorePitchView::activated()
     _following = connect(&ScoreboardModel::getInstance(), &ScoreboardModel::changed, this,
                          [this] { guarded([this] { showLiveState(); }); });
     showLiveState();
-    PitchControl::clearField();
-    _pitchControl->setAllNormal();
+    _pitchControl->clearForNextBall();
     checkOvers();
 }
 

@@ -41,8 +41,8 @@ public:
 
     // What the field view asks for. An error reaches the caller.
     void reinitiate() { _dismissals.renewBatsmen(); }
-    static void clearField();
-    void setAllNormal();
+    /// Takes back what was entered for the next ball: where it went, its extras, a dismissal.
+    void clearForNextBall();
 
     void retiredOut();
     void retiredNotOut();
@@ -73,7 +73,8 @@ signals:
 
 private:
     void showBall();
-    void clearForNextBall();
+    static void clearField();
+    void setAllNormal();
 
     PadChannel _channel{*this, [this] { clearForNextBall(); }};
     DeliveryEntry _entry{_channel};
