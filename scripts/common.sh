@@ -5,7 +5,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 # On a system without Debian's packages: names what the build cannot find, and stops if anything.
 missing_elsewhere() {
     local tool module font found='' missing=()
-    for tool in c++ clang++ cmake ninja clang-format openssl; do
+    for tool in c++ clang++ cmake ninja clang-format openssl sqlite3; do
         command -v "$tool" >/dev/null || missing+=("the command $tool")
     done
     if command -v pkg-config >/dev/null; then

@@ -3,7 +3,9 @@
 #include "support/DatabaseTest.h"
 #include "support/Files.h"
 #include "support/Scorebook.h"
+#include "support/Shell.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 
@@ -41,6 +43,14 @@ protected:
             .toInt();
     }
 
+    static int ballsStored()
+    {
+        return TemporaryDatabase::query("SELECT COUNT(*) FROM ballbyballdetail")
+            .first()
+            .first()
+            .toInt();
+    }
+
     QTemporaryDir folder;
     const std::string inUse =
         database.path().toStdString() + ": another copy of tallyo has it open";
@@ -66,21 +76,48 @@ TEST_F(SharedFile, ReplayRefusesItAndTouchesNothing)
     EXPECT_FALSE(QFile::exists(database.path() + "-journal"));
 }
 
-TEST_F(SharedFile, CanBeCopiedWhileOpen)
+TEST_F(SharedFile, IsCopiedSoundAsTheReadmeSaysWhileBallsAreStored)
 {
-    // As the sqlite3 shell's ".backup" does, through SQLite's own backup.
-    const QString copy = folder.filePath("copy.db");
-    QProcess backup;
-    backup.start("/usr/bin/python3",
-                 {"-c",
-                  "import sqlite3, sys\n"
-                  "sqlite3.connect(sys.argv[1]).backup(sqlite3.connect(sys.argv[2]))",
-                  database.path(), copy});
-    ASSERT_TRUE(backup.waitForFinished());
-    ASSERT_EQ(backup.exitCode(), 0) << backup.readAllStandardError().toStdString();
+    // In a scorer's documents folder, with a script that outlasts the copies many times over.
+    ASSERT_TRUE(QDir(folder.path()).mkpath("Documents"));
+    QFile script(folder.filePath("script"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(R"({"do": "match", "version": "Longer Version", "overs": 0, "toss": "A",)"
+                 R"( "decision": "Bat", "teams": [{"name": "A", "players": ["a", "b"]},)"
+                 R"( {"name": "B", "players": ["x", "y"]}]})"
+                 "\n");
+    const QByteArray ball = R"({"do": "ball", "runs": 1})";
+    script.write((ball + '\n').repeated(10'000));
+    script.close();
+    QProcess replay;
+    replay.start(REPLAY_PROGRAM, {folder.filePath("Documents/tallyo.db"), script.fileName()});
+    QByteArray linesDone;
+    while (!linesDone.contains("\n2\n") && replay.waitForReadyRead())
+        linesDone += replay.readAllStandardOutput();
+    ASSERT_TRUE(linesDone.contains("\n2\n")) << replay.readAllStandardError().toStdString();
 
-    store::InitDatabase(copy).initDatabase();
-    EXPECT_EQ(matchesStored(), 1);
+    const QString command = support::commandInReadme("The file", "copy.db");
+    int ballsBefore = 1;
+    for (int copy = 1; copy <= 10; ++copy) {
+        SCOPED_TRACE(copy);
+        const QString work = folder.filePath(QString::number(copy));
+        ASSERT_TRUE(QDir().mkpath(work));
+        const support::Outcome outcome = support::runInShell(command, work, folder.path());
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.errors.toStdString();
+
+        store::InitDatabase(work + "/copy.db").initDatabase();
+        EXPECT_EQ(
+            TemporaryDatabase::query("PRAGMA integrity_check").value(0).value("integrity_check"),
+            "ok");
+        const int balls = ballsStored();
+        EXPECT_GE(balls, ballsBefore);
+        ballsBefore = balls;
+        closeDatabase();
+    }
+    // A ball that could not be stored would have stopped it.
+    EXPECT_EQ(replay.state(), QProcess::Running) << replay.readAllStandardError().toStdString();
+    replay.kill();
+    replay.waitForFinished();
 }
 
 TEST_F(SharedFile, IsRefusedWhileAnotherProgramHasItOpenAndFreeOnceThatIsKilled)

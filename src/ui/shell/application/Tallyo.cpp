@@ -44,15 +44,28 @@ AlertVO inUseNotice(const QString& path)
                     "or quit it and start tallyo again."_s.arg(QDir::toNativeSeparators(path)));
 }
 
+/// One line for a shell that copies what can still be read of a damaged file into rescued.db, in
+/// the folder where it is run. Debian's sqlite3 cannot ".recover", and its ".dump" of a damaged
+/// file ends by rolling back all that it gave, so that end is made a commit. The rows are gathered
+/// in memory, and written to rescued.db only once the table of balls is found among them: an empty
+/// file would be taken for a new one. A garbled page can give a row of nothing, so the balls
+/// counted are those of a match.
+QString rescueCommand(const QString& file)
+{
+    return u"sqlite3 %1 .dump | sed '$s/ROLLBACK/COMMIT/' | "
+           "sqlite3 -cmd '.read /dev/stdin' :memory: "
+           "\"SELECT 'balls rescued: ' || count(match_id) FROM ballbyballdetail\" "
+           "\"VACUUM INTO 'rescued.db'\""_s.arg(inShell(file));
+}
+
 AlertVO damagedNotice(const QString& path)
 {
     const QString file = QDir::toNativeSeparators(path);
     return AlertVO::notice(damagedTitle,
                            u"%1 is damaged, so tallyo writes nothing into it. To rescue what can "
-                           "still be read, quit tallyo and run\n\n"
-                           "sqlite3 %2 \".recover\" | sqlite3 rescued.db\n\n"
+                           "still be read, quit tallyo and run\n\n%2\n\n"
                            "Then move the damaged file aside, and rescued.db into its place."_s.arg(
-                               file, inShell(file)));
+                               file, rescueCommand(file)));
 }
 
 } // namespace
