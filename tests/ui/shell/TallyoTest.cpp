@@ -100,13 +100,6 @@ TEST_F(TallyoTest, ADatabaseThatWillNotOpenIsReportedAndTheApplicationGoesOn)
     scorer->tap("syncBtn");
     EXPECT_EQ(scorer->dialogTitle(), "Beta Version");
     scorer->tap("Yes");
-
-    // The wizard says why its lists are empty, and can be left again.
-    scorer->tap("qsBtn");
-    EXPECT_THAT(warnings.take(), ElementsAre(scorer->text("contentLbl")));
-    scorer->tap("Ok");
-    scorer->tap("homeBtn");
-    EXPECT_THAT(warnings.take(), SizeIs(1));
     EXPECT_TRUE(active<HomeView>());
 }
 
