@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 
 #include <gmock/gmock.h>
@@ -25,4 +26,9 @@ inline void PrintTo(const QRectF& rectangle, std::ostream* out)
 {
     *out << rectangle.width() << " x " << rectangle.height() << " at " << rectangle.x() << ", "
          << rectangle.y();
+}
+
+inline void PrintTo(const QSize& size, std::ostream* out)
+{
+    *out << size.width() << " x " << size.height();
 }

@@ -32,7 +32,8 @@ QString describe(const QQuickItem& item)
 
 void useOffscreenPlatform()
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A window takes its size from its screen, and the platform's own is smaller than any we serve.
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" OFFSCREEN_SCREENS);
     qputenv("QT_QUICK_BACKEND", "software");
 }
 

@@ -18,7 +18,8 @@ public:
     using Error::Error;
 };
 
-/// Lets a program run the screens without a display. Call it before the QGuiApplication is made.
+/// Lets a program run the screens without a display, on screens named by their sizes: the primary
+/// "1920x1200" and "1024x768". Call it before the QGuiApplication is made.
 void useOffscreenPlatform();
 
 /// Works the screens as a scorer does, by real touch, mouse and key events.

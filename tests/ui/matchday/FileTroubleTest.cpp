@@ -4,6 +4,7 @@
 #include "support/Audit.h"
 #include "support/Files.h"
 #include "support/Scorebook.h"
+#include "ui/shell/home/HomeView.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -50,6 +51,26 @@ protected:
         scorer.reset();
         window.reset();
         store::SQLConnectionManager::setConnection(store::SQLConnectionManager::KEY, nullptr);
+    }
+
+    /// Answers the notice of why start-up went on without the file: Home says the same, in place of
+    /// the list, and offers nothing that needs the file.
+    void expectHomeToSayWhy()
+    {
+        const QString title = scorer->dialogTitle();
+        const QString text = scorer->text("contentLbl");
+        scorer->tap("Ok");
+        ASSERT_TRUE(active<ui::HomeView>());
+        EXPECT_EQ(scorer->text("troubleTitle"), title);
+        EXPECT_EQ(scorer->text("troubleText"), text);
+        for (const char* offer : {"emptyHint", "recentMatches", "openBtn", "reportBtn"})
+            EXPECT_FALSE(scorer->sees(offer)) << offer;
+
+        EXPECT_THROW(scorer->tap("qsBtn"), driver::DriverError);
+        window->application().loadViewModules(ui::Tallyo::QuickSetup);
+        EXPECT_TRUE(active<ui::HomeView>());
+        EXPECT_EQ(scorer->dialogTitle(), "");
+        EXPECT_THAT(warnings.take(), IsEmpty());
     }
 
     void expectTheSameTapToWork()
@@ -136,7 +157,7 @@ TEST_F(FileTrouble, AnotherCopyHasTheFileOpen)
                             "Ok"));
     EXPECT_EQ(warnings.take().value(0), "Cannot open the database " + database.path() +
                                             ": another copy of tallyo has it open");
-    scorer->tap("Ok");
+    expectHomeToSayWhy();
     quit();
     EXPECT_EQ(contentsOf(database.path()), before);
 
@@ -194,10 +215,17 @@ TEST_F(FileTrouble, ADamagedFileIsSaidToBeAndWrittenNothingInto)
         EXPECT_THAT(scorer->text("contentLbl").toStdString(), text);
         EXPECT_THAT(warnings.take().filter("Cannot open the database " + database.path() + ": "),
                     Not(IsEmpty()));
-        scorer->tap("Ok");
+        expectHomeToSayWhy();
         quit();
         EXPECT_EQ(contentsOf(database.path()), damaged);
     }
+}
+
+TEST_F(FileTrouble, AFolderThatCannotBeWrittenTo)
+{
+    restart(database.path() + "/no folder/tallyo.db");
+    EXPECT_THAT(warnings.take().join('\n').toStdString(), HasSubstr("cannot be written to"));
+    expectHomeToSayWhy();
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 #include "scoring/state/ScoreboardModel.h"
 #include "support/ApplicationTest.h"
+#include "support/Printers.h"
 #include "ui/scoring/ScoreMasterView.h"
 #include "ui/shell/home/HomeView.h"
 #include "ui/shell/wizard/QSEvent.h"
 #include "ui/shell/wizard/QuickStartSetupView.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 using namespace testing;
 
@@ -100,14 +104,38 @@ TEST_F(TallyoTest, ADatabaseThatWillNotOpenIsReportedAndTheApplicationGoesOn)
     scorer->tap("syncBtn");
     EXPECT_EQ(scorer->dialogTitle(), "Beta Version");
     scorer->tap("Yes");
-
-    // The wizard says why its lists are empty, and can be left again.
-    scorer->tap("qsBtn");
-    EXPECT_THAT(warnings.take(), ElementsAre(scorer->text("contentLbl")));
-    scorer->tap("Ok");
-    scorer->tap("homeBtn");
-    EXPECT_THAT(warnings.take(), SizeIs(1));
     EXPECT_TRUE(active<HomeView>());
+}
+
+TEST_F(TallyoTest, TheWindowOpensWithinItsScreen)
+{
+    // The room for windows on a screen, and the size and the least size of a window opened there.
+    const struct {
+        QSize room;
+        QSize size;
+        QSize minimum;
+    } cases[] = {
+        {{1920, 1200}, {1280, 800}, {1024, 768}}, // larger than the design
+        {{1280, 800}, {1280, 800}, {1024, 768}},  // as large
+        {{1024, 768}, {1024, 768}, {1024, 768}},  // as small as the layouts go
+        {{1366, 728}, {1280, 728}, {1024, 728}},  // too short, under a panel
+        {{1200, 1000}, {1200, 800}, {1024, 768}}, // too narrow
+        {{800, 600}, {800, 600}, {800, 600}},     // smaller than any layout
+    };
+    for (const auto& [room, size, minimum] : cases) {
+        SCOPED_TRACE(PrintToString(room));
+        const MainWindow::Fit fit = MainWindow::fitTo(room);
+        EXPECT_EQ(fit.size, size);
+        EXPECT_EQ(fit.minimum, minimum);
+    }
+
+    const auto screens = QGuiApplication::screens();
+    const auto small = std::ranges::find(screens, "1024x768", &QScreen::name);
+    ASSERT_NE(small, screens.end());
+    scorer.reset();
+    window.reset();
+    window = std::make_unique<MainWindow>(store::InitDatabase(database.path()), *small);
+    EXPECT_EQ(window->size(), QSize(1024, 768));
 }
 
 } // namespace

@@ -35,6 +35,8 @@ Rectangle {
             text: "Quick setup"
             iconImage: "plus"
             highlighted: navigation.host.onQuickSetup
+            // Without the file a set-up could store nothing.
+            enabled: navigation.host.hasFile
             onClicked: navigation.host.loadViewModules(Tallyo.QuickSetup)
         }
 

@@ -95,7 +95,7 @@ void Tallyo::start(const store::InitDatabase& database)
         [this](ScoreBoardEvent& event) { scoreEventHandler(event); });
     platform::addEventListener(this, QSEvent::EVENT_FINISH, &Tallyo::screenEventHandler);
 
-    _viewModule->pushView<HomeView>();
+    showHome();
 }
 
 void Tallyo::configureBanner()
@@ -132,7 +132,18 @@ void Tallyo::openDatabase(const store::InitDatabase& database)
 void Tallyo::cannotOpen(const QString& cause, const AlertVO& notice)
 {
     _logger.error(u"Cannot open the database "_s + cause);
+    _withoutFile = notice;
+    emit hasFileChanged();
+    // The check of the file can answer once a screen is up. Whatever was begun there cannot be
+    // stored, and a list read from a damaged file is not to be trusted.
+    if (_viewModule->activeView())
+        showHome();
     _alert->open(notice);
+}
+
+void Tallyo::showHome()
+{
+    _viewModule->pushView(std::make_unique<HomeView>(_withoutFile));
 }
 
 bool Tallyo::onHome() const
@@ -164,10 +175,10 @@ void Tallyo::loadViewModules(Destination destination)
         switch (destination) {
         case Home:
             if (!onHome())
-                _viewModule->pushView<HomeView>();
+                showHome();
             break;
         case QuickSetup:
-            if (!onQuickSetup())
+            if (hasFile() && !onQuickSetup())
                 _viewModule->pushView<QuickStartSetupView>();
             break;
         case Reports:

@@ -5,6 +5,7 @@
 #include "ui/kit/stage/ViewStack.h"
 
 #include <memory>
+#include <optional>
 
 namespace platform {
 class Event;
@@ -26,6 +27,7 @@ class Tallyo : public ui::Skinnable {
     QML_ELEMENT
     Q_PROPERTY(bool onHome READ onHome NOTIFY screenChanged)
     Q_PROPERTY(bool onQuickSetup READ onQuickSetup NOTIFY screenChanged)
+    Q_PROPERTY(bool hasFile READ hasFile NOTIFY hasFileChanged)
     Q_PROPERTY(QRect banner READ banner NOTIFY bannerChanged)
 
 public:
@@ -39,7 +41,8 @@ public:
     ~Tallyo() override;
 
     /// Goes from the banner and the database to the home screen. A database that will not open is
-    /// reported, and start-up goes on without it.
+    /// reported, and start-up goes on without it: Home then says why, and no screen that needs the
+    /// file is offered.
     void start(const store::InitDatabase& database);
 
     /// The main screen stack.
@@ -47,6 +50,9 @@ public:
 
     [[nodiscard]] bool onHome() const;
     [[nodiscard]] bool onQuickSetup() const;
+
+    /// False once start-up has left the application without its file.
+    [[nodiscard]] bool hasFile() const { return !_withoutFile; }
 
     /// Where the banner lies on the active screen; empty while it is hidden.
     [[nodiscard]] static QRect banner();
@@ -57,11 +63,13 @@ public:
 signals:
     void screenChanged();
     void bannerChanged();
+    void hasFileChanged();
 
 private:
     void configureBanner();
     void openDatabase(const store::InitDatabase& database);
     void cannotOpen(const QString& cause, const AlertVO& notice);
+    void showHome();
     void scoreEventHandler(scoring::ScoreBoardEvent& event);
     static void screenEventHandler(const platform::Event& event);
     void showComingSoon(const QString& feature);
@@ -70,6 +78,7 @@ private:
     CustomAlert* const _alert = new CustomAlert(this);
     ViewStack* _viewModule = nullptr;
     std::unique_ptr<scoring::ScoreBoardController> _scoreController;
+    std::optional<AlertVO> _withoutFile; ///< the notice of why start-up left it without its file
     platform::Logger _logger;
 };
 

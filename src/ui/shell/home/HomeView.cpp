@@ -18,15 +18,18 @@ const QString notSetUp = u"Set-up not finished"_s;
 
 } // namespace
 
-HomeView::HomeView() : View(u"Home"_s)
+HomeView::HomeView(std::optional<AlertVO> withoutFile)
+    : View(u"Home"_s), _withoutFile(std::move(withoutFile))
 {
     _alert->setObjectName("alert");
 }
 
 void HomeView::activated()
 {
-    _matches->setItems(store::MatchFixtureManager().getResentMatchFixtures(),
-                       &store::RecentMatch::match);
+    // Without the file every query would only fail.
+    if (hasFile())
+        _matches->setItems(store::MatchFixtureManager().getResentMatchFixtures(),
+                           &store::RecentMatch::match);
 }
 
 QVariantMap HomeView::record(int index) const

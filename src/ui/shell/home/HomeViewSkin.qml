@@ -72,7 +72,7 @@ Item {
             }
 
             Item {
-                visible: recentMatches.count === 0
+                visible: recentMatches.count === 0 && skin.host.hasFile
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
@@ -100,9 +100,49 @@ Item {
                     }
                 }
             }
+
+            Item {
+                visible: !skin.host.hasFile
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                Column {
+                    anchors.centerIn: parent
+                    width: Math.min(parent.width - 2 * Theme.gap, 800)
+                    spacing: Theme.gap
+
+                    Icon {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: Theme.touchSize
+                        height: width
+                        name: "warning"
+                        color: Theme.red
+                    }
+
+                    Label {
+                        objectName: "troubleTitle"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: skin.host.withoutFile.title
+                        font.pixelSize: Theme.headingText
+                        font.weight: Font.Bold
+                    }
+
+                    Label {
+                        objectName: "troubleText"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideNone
+                        text: skin.host.withoutFile.content
+                        font.pixelSize: Theme.largeText
+                    }
+                }
+            }
         }
 
         RowLayout {
+            visible: skin.host.hasFile
             spacing: Theme.gap
             Layout.fillHeight: false
 
