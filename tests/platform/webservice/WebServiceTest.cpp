@@ -239,6 +239,9 @@ TEST_F(ScriptedService, FailsOnlyTheCallThatItAnswersBadly)
         {ScriptedServer::answer("", "503 Rain"), "Rain"},
         {ScriptedServer::answer("", "307 Go\r\nLocation: file:///etc/passwd"), "protocol"},
         {[](QTcpSocket& socket) { socket.close(); }, "closed"},
+        {ScriptedServer::reply("HTTP/1.1 200 OK\r\n\r\n" + ok, ScriptedServer::Pace::AtOnce,
+                               ScriptedServer::Ending::Reset),
+         "reset"},
     };
     for (const auto& [misbehaviour, failure] : cases) {
         for (const char* path : {"/wsdl", "/call"}) {
