@@ -84,15 +84,12 @@ public:
             end({.failure = u"The service did not answer in time."_s, .timedOut = true});
         });
         _timer.start(timeout);
-        // Only from the event loop, so that not even a failure reaches the handler before send()
-        // has returned.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (_handle)
-                    open(_request.url());
-            },
-            Qt::QueuedConnection);
+        // Both the first request and the handler go from a turn of the event loop of their own:
+        // no failure reaches the handler before send() has returned, and a handler that ends the
+        // client, and this with it, does so while no socket is in the middle of a signal.
+        _nextTurn.setSingleShot(true);
+        _nextTurn.callOnTimeout(this, [this] { _response ? tell() : open(_request.url()); });
+        _nextTurn.start(0);
     }
 
 private:
@@ -246,22 +243,30 @@ private:
         }
     }
 
+    /// Ends the exchange with the response, which the handler hears in the next turn.
     void end(const HttpResponse& response)
     {
-        if (!_handle)
+        if (_response)
             return;
+        _response = response;
         _timer.stop();
         drop();
+        _nextTurn.start(0);
+    }
+
+    void tell()
+    {
         deleteLater();
         // The handler may end the client, and this with it.
         const HttpClient::Handler handle = std::exchange(_handle, {});
-        handle(response);
+        handle(*_response);
     }
 
     QNetworkRequest _request;
     std::optional<QByteArray> _body;
     HttpClient::Handler _handle;
     QTimer _timer;
+    QTimer _nextTurn;
     QUrl _address;
     QTcpSocket* _socket = nullptr;
     std::optional<SocketWatch> _watch;
@@ -269,6 +274,7 @@ private:
     QByteArray _answer;
     qint64 _received = 0;
     int _redirects = 0;
+    std::optional<HttpResponse> _response;
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "support/ScriptedServer.h"
 #include "support/SoapServer.h"
 
+#include <QEventLoop>
 #include <QSslKey>
 #include <QSslServer>
 
@@ -119,6 +120,29 @@ TEST(WebService, DropsTheOldestCallsUnlessTheyAreGivenTimeToGoOut)
         serveWebServices();
     }
     EXPECT_EQ(server.takeCalls().size(), 2 * made);
+}
+
+TEST(HttpClient, MayBeEndedByItsHandlerHoweverTheExchangeEnds)
+{
+    ScriptedServer server;
+    server.on("/length", ScriptedServer::answer("ok"));
+    server.on("/end", ScriptedServer::reply("HTTP/1.0 200 OK\r\n\r\nok"));
+    const std::pair<QString, std::chrono::milliseconds> exchanges[] = {
+        {server.address("/length"), 10s},
+        {server.address("/end"), 10s},
+        {u"http://127.0.0.1:1/"_s, 10s},
+        {server.address("/silent"), 10ms},
+    };
+    for (const auto& [address, timeout] : exchanges) {
+        auto client = std::make_unique<HttpClient>();
+        QEventLoop loop;
+        client->send(QNetworkRequest(address), std::nullopt, timeout, [&](const HttpResponse&) {
+            client.reset();
+            loop.quit();
+        });
+        loop.exec();
+        EXPECT_FALSE(client) << address.toStdString();
+    }
 }
 
 /// A service in the rpc style, described at /wsdl and called at /call.
