@@ -302,12 +302,13 @@ TEST_F(ScriptedService, ReadsNoMoreOfAnAnswerThanTheCapHoweverItIsFramed)
             server.on(path, server.endlessAnswer(head, piece));
             const qint64 sentBefore = server.sent();
             EXPECT_EQ(put(wsdl), "!The answer is too long.") << framing << " at " << path;
-            // What was not read waits in the buffers of the system, a few megabytes at most.
-            EXPECT_LT(server.sent() - sentBefore, 8 * HttpClient::maxAnswerSize)
+            // Beyond the cap, only what waits unread in the buffers of the system: a cap twice as
+            // high would show.
+            EXPECT_LT(server.sent() - sentBefore, 2 * HttpClient::maxAnswerSize)
                 << framing << " at " << path;
         }
     }
-    static_assert(ScriptedServer::endlessLimit > 8 * HttpClient::maxAnswerSize);
+    static_assert(ScriptedServer::endlessLimit > 2 * HttpClient::maxAnswerSize);
 }
 
 TEST_F(ScriptedService, IsReachedOnlyOverHttp)
