@@ -8,6 +8,7 @@
 
 #include <utility>
 
+#include <fcntl.h>
 #include <unistd.h>
 #ifdef Q_OS_LINUX
 #include <netinet/in.h>
@@ -41,7 +42,7 @@ bool isRedirect(int status)
 class SocketWatch {
 public:
     explicit SocketWatch(qintptr socket)
-        : _socket(socket < 0 ? -1 : ::dup(static_cast<int>(socket)))
+        : _socket(socket < 0 ? -1 : ::fcntl(static_cast<int>(socket), F_DUPFD_CLOEXEC, 0))
     {}
     SocketWatch(const SocketWatch&) = delete;
     SocketWatch& operator=(const SocketWatch&) = delete;
