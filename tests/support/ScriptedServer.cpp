@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include <sys/socket.h>
+
 using namespace Qt::StringLiterals;
 
 namespace support {
@@ -45,21 +47,34 @@ ScriptedServer::Behaviour ScriptedServer::answer(const QByteArray& body, const Q
     };
 }
 
-ScriptedServer::Behaviour ScriptedServer::reply(const QByteArray& response, Pace pace)
+ScriptedServer::Behaviour ScriptedServer::reply(const QByteArray& response, Pace pace,
+                                                Ending ending)
 {
     return [=](QTcpSocket& socket) {
+        const auto end = [&socket, ending] {
+            if (ending == Ending::Close) {
+                socket.disconnectFromHost();
+                return;
+            }
+            // Closed at once, without lingering over what is unsent: the system resets it.
+            socket.flush();
+            const linger atOnce{.l_onoff = 1, .l_linger = 0};
+            setsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_LINGER, &atOnce,
+                       sizeof atOnce);
+            socket.abort();
+        };
         if (pace == Pace::AtOnce) {
             socket.write(response);
-            socket.disconnectFromHost();
+            end();
             return;
         }
         socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
         const auto next = std::make_shared<qsizetype>(0);
-        const auto writeNext = [&socket, response, next] {
+        const auto writeNext = [&socket, response, next, end] {
             if (*next < response.size())
                 socket.write(response.sliced((*next)++, 1));
             else
-                socket.disconnectFromHost();
+                end();
         };
         QObject::connect(&socket, &QTcpSocket::bytesWritten, &socket, writeNext);
         writeNext();

@@ -27,9 +27,11 @@ public:
                                           const QByteArray& status = "200 OK");
 
     enum class Pace { AtOnce, ByteByByte };
+    enum class Ending { Close, Reset };
 
     /// The response as it stands, head and all, and then the end of the connection.
-    [[nodiscard]] static Behaviour reply(const QByteArray& response, Pace pace = Pace::AtOnce);
+    [[nodiscard]] static Behaviour reply(const QByteArray& response, Pace pace = Pace::AtOnce,
+                                         Ending ending = Ending::Close);
 
     /// The head, and then the piece over and over: an answer without end, as far as a client can
     /// tell. It stops by itself once it has sent the limit, and then waits to be closed.

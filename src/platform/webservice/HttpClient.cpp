@@ -1,11 +1,20 @@
 #include "platform/webservice/HttpClient.h"
 
 #include "platform/Error.h"
+#include "platform/webservice/AnswerReader.h"
 
 #include <QSslSocket>
 #include <QTimer>
 
 #include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
+#ifdef Q_OS_LINUX
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -28,155 +37,38 @@ bool isRedirect(int status)
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-Error notHttp()
-{
-    return Error(u"The answer is not HTTP."_s);
-}
-
-struct Answer {
-    int status = 0;
-    QString reason;
-    QHash<QByteArray, QByteArray> fields; ///< By their names in lower case.
-    QByteArray body;
-};
-
-/// Reads an HTTP/1 answer as it arrives, framed by its length, in chunks or by the end of the
-/// connection. Throws Error for what is no such answer.
-class AnswerReader {
+/// A second hold on the socket of a connection. Qt reads a reset of the connection as its end, and
+/// lets go of the socket; this one is kept, so that the system can still be asked which it was.
+class SocketWatch {
 public:
-    /// Takes what has arrived, and says whether the answer is complete.
-    bool read(QByteArrayView bytes)
+    explicit SocketWatch(qintptr socket)
+        : _socket(socket < 0 ? -1 : ::fcntl(static_cast<int>(socket), F_DUPFD_CLOEXEC, 0))
+    {}
+    SocketWatch(const SocketWatch&) = delete;
+    SocketWatch& operator=(const SocketWatch&) = delete;
+    ~SocketWatch()
     {
-        _unread.append(bytes);
-        while (_stage != Stage::Done && step()) {
-        }
-        _unread.remove(0, _at);
-        _searched -= _at;
-        _at = 0;
-        return _stage == Stage::Done;
+        if (_socket >= 0)
+            ::close(_socket);
     }
 
-    /// Says whether the answer is complete, now that the connection has ended.
-    bool end()
+    /// Whether the other end reset the connection, rather than closing it. Where the system cannot
+    /// say, it was closed.
+    [[nodiscard]] bool wasReset() const
     {
-        if (_stage == Stage::Body && !_left)
-            _stage = Stage::Done;
-        return _stage == Stage::Done;
+#ifdef Q_OS_LINUX
+        tcp_info info{};
+        socklen_t size = sizeof info;
+        // Closed by the other end alone, the connection waits for this end to close too.
+        return _socket >= 0 && ::getsockopt(_socket, IPPROTO_TCP, TCP_INFO, &info, &size) == 0 &&
+               info.tcpi_state == TCP_CLOSE;
+#else
+        return false;
+#endif
     }
-
-    [[nodiscard]] const Answer& answer() const { return _answer; }
 
 private:
-    enum class Stage { Head, Body, ChunkSize, ChunkEnd, Trailer, Done };
-
-    /// Takes the next step, if enough has arrived for it.
-    bool step()
-    {
-        if (_stage == Stage::Body)
-            return readBody();
-
-        const std::optional<QByteArray> line = take(_stage == Stage::Head ? "\r\n\r\n" : "\r\n");
-        if (!line)
-            return false;
-        if (_stage == Stage::Head) {
-            readHead(*line);
-        } else if (_stage == Stage::ChunkSize) {
-            const qsizetype extension = line->indexOf(';');
-            bool isNumber = false;
-            _left = line->first(extension < 0 ? line->size() : extension)
-                        .trimmed()
-                        .toLongLong(&isNumber, 16);
-            if (!isNumber || *_left < 0)
-                throw notHttp();
-            _stage = *_left > 0 ? Stage::Body : Stage::Trailer;
-        } else if (_stage == Stage::ChunkEnd) {
-            if (!line->isEmpty())
-                throw notHttp();
-            _stage = Stage::ChunkSize;
-        } else if (line->isEmpty()) {
-            _stage = Stage::Done; // The end of the trailer fields, which are not needed.
-        }
-        return true;
-    }
-
-    /// What comes before the next end marker, if it has arrived. A long head or line that
-    /// trickles in is searched only once.
-    std::optional<QByteArray> take(QByteArrayView end)
-    {
-        const qsizetype found = _unread.indexOf(end, std::max(_at, _searched - end.size() + 1));
-        if (found < 0) {
-            _searched = _unread.size();
-            return std::nullopt;
-        }
-        QByteArray taken = _unread.sliced(_at, found - _at);
-        _at = _searched = found + end.size();
-        return taken;
-    }
-
-    void readHead(const QByteArray& head)
-    {
-        QByteArrayList lines = head.split('\n');
-        for (QByteArray& line : lines) {
-            if (line.endsWith('\r'))
-                line.chop(1);
-        }
-        const QByteArray& statusLine = lines.first();
-        bool isNumber = false;
-        _answer.status = statusLine.mid(9, 3).toInt(&isNumber);
-        if (!statusLine.startsWith("HTTP/1.") || statusLine.size() < 12 || statusLine[8] != ' ' ||
-            !isNumber || _answer.status < 100)
-            throw notHttp();
-        // An interim answer: the real one follows.
-        if (_answer.status < 200)
-            return;
-
-        _answer.reason = QString::fromLatin1(statusLine.mid(13)).simplified();
-        for (const QByteArray& line : std::as_const(lines).sliced(1)) {
-            const qsizetype colon = line.indexOf(':');
-            if (colon <= 0)
-                throw notHttp();
-            QByteArray& field = _answer.fields[line.first(colon).trimmed().toLower()];
-            field += (field.isEmpty() ? "" : ", ") + line.sliced(colon + 1).trimmed();
-        }
-
-        if (const QByteArray coding = _answer.fields.value("transfer-encoding");
-            !coding.isEmpty()) {
-            if (coding.toLower() != "chunked")
-                throw Error(u"The answer comes in an encoding that is not understood."_s);
-            _chunked = true;
-            _stage = Stage::ChunkSize;
-        } else if (_answer.status == 204 || _answer.status == 304) {
-            _stage = Stage::Done;
-        } else if (_answer.fields.contains("content-length")) {
-            _left = _answer.fields.value("content-length").toLongLong(&isNumber);
-            if (!isNumber || *_left < 0)
-                throw notHttp();
-            _stage = *_left > 0 ? Stage::Body : Stage::Done;
-        } else {
-            _stage = Stage::Body; // Until the connection ends.
-        }
-    }
-
-    bool readBody()
-    {
-        const qsizetype arrived = _unread.size() - _at;
-        const qsizetype taken = _left ? std::min(*_left, qint64{arrived}) : arrived;
-        if (taken == 0)
-            return false;
-        _answer.body += QByteArrayView(_unread).sliced(_at, taken);
-        _at += taken;
-        if (_left && (*_left -= taken) == 0)
-            _stage = _chunked ? Stage::ChunkEnd : Stage::Done;
-        return true;
-    }
-
-    Answer _answer;
-    Stage _stage = Stage::Head;
-    bool _chunked = false;
-    std::optional<qint64> _left; ///< Of the body or of its chunk; none when it runs to the end.
-    QByteArray _unread;
-    qsizetype _at = 0;
-    qsizetype _searched = 0;
+    int _socket;
 };
 
 /// A request and its answer, and those of the redirects that it leads to, each over a connection
@@ -193,31 +85,27 @@ public:
             end({.failure = u"The service did not answer in time."_s, .timedOut = true});
         });
         _timer.start(timeout);
-        // Only from the event loop, so that not even a failure reaches the handler before send()
-        // has returned.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (_handle)
-                    open(_request.url());
-            },
-            Qt::QueuedConnection);
+        // Both the first request and the handler go from a turn of the event loop of their own:
+        // no failure reaches the handler before send() has returned, and a handler that ends the
+        // client, and this with it, does so while no socket is in the middle of a signal.
+        _nextTurn.setSingleShot(true);
+        _nextTurn.callOnTimeout(this, [this] { _response ? tell() : open(_request.url()); });
+        _nextTurn.start(0);
     }
 
 private:
     void open(const QUrl& address)
     {
-        if (_socket) {
-            _socket->disconnect(this);
-            _socket->abort();
-            _socket->deleteLater();
-        }
+        drop();
         _address = address;
         _reader = {};
+        _answer.clear();
 
         QSslSocket* const secure = address.scheme() == u"https" ? new QSslSocket(this) : nullptr;
         _socket = secure ? secure : new QTcpSocket(this);
         _socket->setReadBufferSize(socketBufferSize);
+        connect(_socket, &QTcpSocket::connected, this,
+                [this] { _watch.emplace(_socket->socketDescriptor()); });
         connect(_socket, &QTcpSocket::readyRead, this, [this] { attempt([this] { read(); }); });
         connect(_socket, &QTcpSocket::disconnected, this,
                 [this] { attempt([this] { closed(); }); });
@@ -234,6 +122,18 @@ private:
             connect(_socket, &QTcpSocket::connected, this, &Exchange::write);
             _socket->connectToHost(address.host(), port);
         }
+    }
+
+    /// Lets go of the connection, if there is one.
+    void drop()
+    {
+        if (_socket) {
+            _socket->disconnect(this);
+            _socket->abort();
+            _socket->deleteLater();
+            _socket = nullptr;
+        }
+        _watch.reset();
     }
 
     void write()
@@ -270,10 +170,9 @@ private:
                 throw Error(u"The answer is too long."_s);
             const QByteArray bytes = _socket->read(HttpClient::maxAnswerSize - _received);
             _received += bytes.size();
-            if (_reader.read(bytes)) {
-                answered();
+            _reader.take(bytes);
+            if (readOn())
                 return true;
-            }
         }
         return false;
     }
@@ -282,23 +181,45 @@ private:
     {
         if (read())
             return;
-        if (!_reader.end())
-            throw Error(u"The connection was closed before the answer was complete."_s);
-        answered();
+        _reader.end(_watch && _watch->wasReset() ? AnswerReader::Ending::Reset
+                                                 : AnswerReader::Ending::Closed);
+        readOn();
+    }
+
+    /// Takes in what the reader makes of what it was given, and says whether the answer is
+    /// complete.
+    bool readOn()
+    {
+        while (true) {
+            const AnswerReader::Step step = _reader.next();
+            switch (step.kind) {
+            case AnswerReader::Step::NeedMore:
+                return false;
+            case AnswerReader::Step::Head:
+                break;
+            case AnswerReader::Step::Body:
+                _answer += step.body;
+                break;
+            case AnswerReader::Step::Complete:
+                answered();
+                return true;
+            case AnswerReader::Step::Failed:
+                throw Error(step.failure);
+            }
+        }
     }
 
     void answered()
     {
-        const Answer& answer = _reader.answer();
-        const QByteArray location = answer.fields.value("location");
-        if (isRedirect(answer.status) && !location.isEmpty()) {
-            follow(answer.status, _address.resolved(QUrl::fromEncoded(location)));
-        } else if (answer.status >= 300) {
-            end({.body = answer.body,
-                 .failure =
-                     u"The service answered %1 %2."_s.arg(answer.status).arg(answer.reason)});
+        const AnswerHead& head = _reader.head();
+        const QByteArray location = head.fields.value("location");
+        if (isRedirect(head.status) && !location.isEmpty()) {
+            follow(head.status, _address.resolved(QUrl::fromEncoded(location)));
+        } else if (head.status >= 300) {
+            end({.body = _answer,
+                 .failure = u"The service answered %1 %2."_s.arg(head.status).arg(head.reason)});
         } else {
-            end({.body = answer.body});
+            end({.body = _answer});
         }
     }
 
@@ -323,30 +244,38 @@ private:
         }
     }
 
+    /// Ends the exchange with the response, which the handler hears in the next turn.
     void end(const HttpResponse& response)
     {
-        if (!_handle)
+        if (_response)
             return;
+        _response = response;
         _timer.stop();
-        if (_socket) {
-            _socket->disconnect(this);
-            _socket->abort();
-        }
+        drop();
+        _nextTurn.start(0);
+    }
+
+    void tell()
+    {
         deleteLater();
         // The handler may end the client, and this with it.
         const HttpClient::Handler handle = std::exchange(_handle, {});
-        handle(response);
+        handle(*_response);
     }
 
     QNetworkRequest _request;
     std::optional<QByteArray> _body;
     HttpClient::Handler _handle;
     QTimer _timer;
+    QTimer _nextTurn;
     QUrl _address;
     QTcpSocket* _socket = nullptr;
+    std::optional<SocketWatch> _watch;
     AnswerReader _reader;
+    QByteArray _answer;
     qint64 _received = 0;
     int _redirects = 0;
+    std::optional<HttpResponse> _response;
 };
 
 } // namespace

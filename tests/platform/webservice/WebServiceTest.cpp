@@ -7,6 +7,7 @@
 #include "support/ScriptedServer.h"
 #include "support/SoapServer.h"
 
+#include <QEventLoop>
 #include <QSslKey>
 #include <QSslServer>
 
@@ -119,6 +120,29 @@ TEST(WebService, DropsTheOldestCallsUnlessTheyAreGivenTimeToGoOut)
         serveWebServices();
     }
     EXPECT_EQ(server.takeCalls().size(), 2 * made);
+}
+
+TEST(HttpClient, MayBeEndedByItsHandlerHoweverTheExchangeEnds)
+{
+    ScriptedServer server;
+    server.on("/length", ScriptedServer::answer("ok"));
+    server.on("/end", ScriptedServer::reply("HTTP/1.0 200 OK\r\n\r\nok"));
+    const std::pair<QString, std::chrono::milliseconds> exchanges[] = {
+        {server.address("/length"), 10s},
+        {server.address("/end"), 10s},
+        {u"http://127.0.0.1:1/"_s, 10s},
+        {server.address("/silent"), 10ms},
+    };
+    for (const auto& [address, timeout] : exchanges) {
+        auto client = std::make_unique<HttpClient>();
+        QEventLoop loop;
+        client->send(QNetworkRequest(address), std::nullopt, timeout, [&](const HttpResponse&) {
+            client.reset();
+            loop.quit();
+        });
+        loop.exec();
+        EXPECT_FALSE(client) << address.toStdString();
+    }
 }
 
 /// A service in the rpc style, described at /wsdl and called at /call.
@@ -239,6 +263,9 @@ TEST_F(ScriptedService, FailsOnlyTheCallThatItAnswersBadly)
         {ScriptedServer::answer("", "503 Rain"), "Rain"},
         {ScriptedServer::answer("", "307 Go\r\nLocation: file:///etc/passwd"), "protocol"},
         {[](QTcpSocket& socket) { socket.close(); }, "closed"},
+        {ScriptedServer::reply("HTTP/1.1 200 OK\r\n\r\n" + ok, ScriptedServer::Pace::AtOnce,
+                               ScriptedServer::Ending::Reset),
+         "reset"},
     };
     for (const auto& [misbehaviour, failure] : cases) {
         for (const char* path : {"/wsdl", "/call"}) {
@@ -275,12 +302,13 @@ TEST_F(ScriptedService, ReadsNoMoreOfAnAnswerThanTheCapHoweverItIsFramed)
             server.on(path, server.endlessAnswer(head, piece));
             const qint64 sentBefore = server.sent();
             EXPECT_EQ(put(wsdl), "!The answer is too long.") << framing << " at " << path;
-            // What was not read waits in the buffers of the system, a few megabytes at most.
-            EXPECT_LT(server.sent() - sentBefore, 8 * HttpClient::maxAnswerSize)
+            // Beyond the cap, only what waits unread in the buffers of the system: a cap twice as
+            // high would show.
+            EXPECT_LT(server.sent() - sentBefore, 2 * HttpClient::maxAnswerSize)
                 << framing << " at " << path;
         }
     }
-    static_assert(ScriptedServer::endlessLimit > 8 * HttpClient::maxAnswerSize);
+    static_assert(ScriptedServer::endlessLimit > 2 * HttpClient::maxAnswerSize);
 }
 
 TEST_F(ScriptedService, IsReachedOnlyOverHttp)
