@@ -51,6 +51,23 @@ protected:
             .toInt();
     }
 
+    /// A replay script that sets up a match of the version between two sides of two, then has
+    /// `balls` singles bowled.
+    [[nodiscard]] QString scriptOf(const char* version, int balls = 0) const
+    {
+        QFile script(folder.filePath("script"));
+        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(
+            QByteArray(R"({"do": "match", "version": ")") + version +
+            R"(", "overs": 20, "toss": "A", "decision": "Bat", "teams": [)"
+            R"({"name": "A", "players": ["a", "b"]}, {"name": "B", "players": ["x", "y"]}]})"
+            "\n");
+        script.write(QByteArray(R"({"do": "ball", "runs": 1})"
+                                "\n")
+                         .repeated(balls));
+        return script.fileName();
+    }
+
     QTemporaryDir folder;
     const std::string inUse =
         database.path().toStdString() + ": another copy of tallyo has it open";
@@ -58,17 +75,11 @@ protected:
 
 TEST_F(SharedFile, ReplayRefusesItAndTouchesNothing)
 {
-    QFile script(folder.filePath("script"));
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(R"({"do": "match", "version": "Shorter Version", "overs": 20, "toss": "A",)"
-                 R"( "decision": "Bat", "teams": [{"name": "A", "players": ["a", "b"]},)"
-                 R"( {"name": "B", "players": ["x", "y"]}]})"
-                 "\n");
-    script.close();
+    const QString script = scriptOf("Shorter Version");
     const QByteArray before = contentsOf(database.path());
 
     QProcess replay;
-    replay.start(REPLAY_PROGRAM, {database.path(), script.fileName()});
+    replay.start(REPLAY_PROGRAM, {database.path(), script});
     ASSERT_TRUE(replay.waitForFinished());
     EXPECT_EQ(replay.exitCode(), 1);
     EXPECT_EQ(replay.readAllStandardError().toStdString(), inUse + '\n');
@@ -80,17 +91,9 @@ TEST_F(SharedFile, IsCopiedSoundAsTheReadmeSaysWhileBallsAreStored)
 {
     // In a scorer's documents folder, with a script that outlasts the copies many times over.
     ASSERT_TRUE(QDir(folder.path()).mkpath("Documents"));
-    QFile script(folder.filePath("script"));
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(R"({"do": "match", "version": "Longer Version", "overs": 0, "toss": "A",)"
-                 R"( "decision": "Bat", "teams": [{"name": "A", "players": ["a", "b"]},)"
-                 R"( {"name": "B", "players": ["x", "y"]}]})"
-                 "\n");
-    const QByteArray ball = R"({"do": "ball", "runs": 1})";
-    script.write((ball + '\n').repeated(10'000));
-    script.close();
+    const QString script = scriptOf("Longer Version", 10'000);
     QProcess replay;
-    replay.start(REPLAY_PROGRAM, {folder.filePath("Documents/tallyo.db"), script.fileName()});
+    replay.start(REPLAY_PROGRAM, {folder.filePath("Documents/tallyo.db"), script});
     QByteArray linesDone;
     while (!linesDone.contains("\n2\n") && replay.waitForReadyRead())
         linesDone += replay.readAllStandardOutput();
