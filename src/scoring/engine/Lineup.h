@@ -68,7 +68,6 @@ public:
 
     /// The scorer has the batsmen change ends for the next ball, whatever the runs say.
     void changeStrike() { ++_made.strikeChanges; }
-    void forgetStrikeChanges() { _made.strikeChanges = 0; }
     [[nodiscard]] int strikeChanges() const { return _made.strikeChanges; }
 
     /// The batsmen by place; 0 where nobody is left to come in.

@@ -110,8 +110,6 @@ Transaction ScoringEngine::amend(std::optional<Failure> failure,
                                  const std::function<void()>& change)
 {
     atomically(failure, [&] {
-        // A change of strike by hand goes no further than the template it was made on.
-        lineup().forgetStrikeChanges();
         change();
         reload();
         publish(futureTrans());
@@ -141,10 +139,15 @@ void ScoringEngine::loadOverDetails()
                   _transManager.getBatsmenOnCard(id, side, last.innings));
 }
 
+/// A strike changed by hand stands until the next ball: whatever the change has done to the runs
+/// or the ends, the batsman chosen faces it.
 void ScoringEngine::reload()
 {
+    const int chosen = lineup().strikeChanges() > 0 ? futureTrans().striker.id : 0;
     load();
     settle();
+    if (chosen != 0 && futureTrans().nonStriker.id == chosen)
+        lineup().changeStrike();
 }
 
 void ScoringEngine::settle()
@@ -339,7 +342,6 @@ Transaction ScoringEngine::endOver()
 
 void ScoringEngine::openInnings(int battingTeamId)
 {
-    lineup().forgetStrikeChanges();
     Match& match = _state.match;
     const Innings opened{match.innings.constLast().inningsNo + 1, battingTeamId,
                          battingTeamId == match.team1.id ? match.team2.id : match.team1.id};
@@ -382,7 +384,6 @@ Transaction ScoringEngine::addPenalty(const Penalty& penalty, int teamId)
     require(penalty.penalty >= 0, "Runs cannot be negative.");
 
     atomically([&] {
-        lineup().forgetStrikeChanges();
         const QList<Innings> batted = match.getInningsByBattingTeam(teamId);
         if (teamId == match.battingTeam().id) {
             _transManager.savePenalty(penalty, getCurrentTransaction());

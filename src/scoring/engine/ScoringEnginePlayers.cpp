@@ -118,7 +118,6 @@ Transaction ScoringEngine::replacePlayer(int personId, int playerId, int batting
                                          bool isSubstitute)
 {
     atomically([&] {
-        lineup().forgetStrikeChanges();
         const int newId = _transManager
                               .replacePlayer(_state.match.id, personId, playerId, battingOrder,
                                              battingStyle, bowlingStyle, isSubstitute)
