@@ -129,16 +129,39 @@ TEST_F(Players, ARetiredBatsmanComesBackIntoAnEmptyPlace)
     hands.retire({"Retired Not Out", End::Striker});
     play("W");
     EXPECT_EQ(nextBall(), "2/1 0.2 * a2 b3");
-    const QStringList whileAway = everythingStored();
 
     hands.batsmen({"a1", "a2"});
+    const QStringList back = everythingStored();
     play("4");
     EXPECT_EQ(battingCard().first(), "a1 6(2) not out");
 
     hands.reopen();
     hands.undo();
-    EXPECT_EQ(everythingStored(), whileAway);
+    EXPECT_EQ(everythingStored(), back);
     EXPECT_EQ(nextBall(), "2/1 0.2 a1* a2 b3");
+}
+
+TEST_F(Players, OneBroughtBackAfterRetiringIsNotOutOnTheCardAtOnce)
+{
+    play("2");
+    hands.retire({"Retired Hurt", End::Striker});
+    play("W");
+    hands.batsmen({"a1", "a2"});
+    EXPECT_EQ(battingCard().first(), "a1 2(1) not out");
+
+    hands.reopen();
+    changeBatsman(Command::MODE_REPLACEBATSMAN, player("a1"), "a5");
+    EXPECT_EQ(battingCard().first(), "a1 2(1) retd hurt") << "sent back before a ball";
+    hands.batsmen({"a1", "a2"});
+    hands.endInnings();
+    EXPECT_EQ(battingCard().first(), "a1 2(1) not out");
+
+    start(limitedOvers);
+    hands.retire({"Retired Hurt", End::Striker});
+    hands.batsmen({"a1", "a2"});
+    hands.retire({"Retired Hurt", End::NonStriker});
+    EXPECT_THAT(battingCard(), ElementsAre("a2 0(0) retd hurt"))
+        << "back before the first ball, as if he had never left";
 }
 
 TEST_F(Players, UndoLeavesOneWhoCameBackAtHisNewEnd)

@@ -318,6 +318,10 @@ Transaction ScoringEngine::undo()
         load();
         lineup().restore(undone, getCurrentTransaction(), _state.match.fieldingTeam());
         settle();
+        // One who had come back for the ball has come back for the next.
+        for (const int batsman : lineup().batsmen())
+            _transManager.bringBack(getCurrentTransaction(),
+                                    _state.match.battingTeam().getPlayer(batsman));
         if (undone.isStrikerChange && futureTrans().nonStriker.id == undone.striker.id)
             lineup().changeStrike();
         next = futureTrans();

@@ -54,7 +54,11 @@ Transaction ScoringEngine::replaceBatsmen(int outId, int inId)
     require(!lineup().isAtCrease(inId), "That batsman is already at the crease.");
     require(batting.getPlayer(inId).getPlayerInfo(_state.match.currentInningsNo).out.canBat(),
             "That batsman is out.");
-    return amend([&] { lineup().bringIn(outId, inId); });
+    return amend([&] {
+        lineup().bringIn(outId, inId);
+        _transManager.changeBatsmen(getCurrentTransaction(), batting.getPlayer(outId),
+                                    batting.getPlayer(inId));
+    });
 }
 
 void ScoringEngine::changeStrike()
