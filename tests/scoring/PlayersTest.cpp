@@ -190,6 +190,17 @@ TEST_F(Players, OneWhoRetiredOutStaysOutUnlessTheBallBeforeIsUndone)
     EXPECT_THAT(battingCard(), IsEmpty());
 }
 
+TEST_F(Players, OnlyARetirementIsTakenBetweenBalls)
+{
+    for (const replay::Departure& departure :
+         {replay::Departure{"B", End::Striker}, {"RO", End::NonStriker}}) {
+        SCOPED_TRACE(departure.kind.toStdString());
+        start(limitedOvers);
+        play("1");
+        expectRefusal("Between balls a batsman can only retire.", [&] { hands.retire(departure); });
+    }
+}
+
 TEST_F(Players, AnOpenerWhoRetiresBeforeTheFirstBallLeavesTheOrderAsItIs)
 {
     hands.retire({"Retired Hurt", End::Striker});

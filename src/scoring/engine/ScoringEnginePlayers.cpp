@@ -85,6 +85,7 @@ Transaction ScoringEngine::updateBatsmen(int outId, int inId)
 
 Transaction ScoringEngine::retiredOut(const Transaction& entered)
 {
+    requireRetirementsOnly(entered);
     const Transaction before = futureTrans();
     Transaction next;
     atomically([&] {
