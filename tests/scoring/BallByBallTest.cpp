@@ -165,7 +165,7 @@ TEST_F(BallByBall, LimitedOversGoBackAndForthBetweenTwoInnings)
     store::MatchTarget target{.matchId = next().matchId, .target = 99};
     store::MatchTargetManager().create(target);
     play("1");
-    hands.followOn();
+    expectRefusal("no follow-on", [this] { hands.followOn(); });
     hands.endInnings();
     EXPECT_EQ(liveState().matchTarget.target, 99);
     EXPECT_EQ(liveState().batsman.first().name, "b1");

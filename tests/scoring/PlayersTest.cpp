@@ -63,15 +63,49 @@ TEST_F(Players, ChoicesStandThroughEveryOtherCommand)
               "a1 a2 a8 a4");
 }
 
-TEST_F(Players, ASwapByHandGoesWithTheNextBallUnlessTheBowlerIsChangedFirst)
+TEST_F(Players, AStrikeChangedByHandStandsUntilTheNextBall)
 {
-    hands.strike("a2");
-    hands.bowler("b4");
-    EXPECT_EQ(nextBall(), "0/0 0 a1* a2 b4");
+    const std::tuple<const char*, QString, std::function<void()>> cases[] = {
+        {"the bowler of the first over", "", [this] { hands.bowler("b4"); }},
+        {"the bowler of a new over", "0 0 0 0 0 0", [this] { hands.bowler("b3"); }},
+        {"the over given to another bowler", "0 0", [this] { hands.overWasBy("b4"); }},
+        {"a penalty to the batting side", "1", [this] { hands.penalty("A"); }},
+        {"a penalty to the fielding side", "1", [this] { hands.penalty("B"); }},
+        {"a correction that turns the batsmen about", "1 0",
+         [this] { hands.correct({.innings = 1, .ball = 2, .runs = 1}); }},
+        {"a correction of the score alone", "1 0",
+         [this] { hands.correct({.innings = 1, .ball = 1, .runs = 3}); }},
+        {"a correction that changes nothing", "1 0",
+         [this] { hands.correct({.innings = 1, .ball = 1}); }},
+        {"a batsman brought in", "W",
+         [this] {
+             hands.batsmen({"a2", "a9"});
+         }},
+        {"a retirement", "1",
+         [this] {
+             hands.retire({"Retired Hurt", End::NonStriker});
+         }},
+        {"a ball added to the over", "0 0 0 0 0 0", [this] { hands.addBall(); }},
+        {"the over ended", "0 0", [this] { hands.endOver(); }},
+        {"nothing but the reopen", "1", [] {}},
+    };
+    for (const auto& [command, balls, give] : cases) {
+        SCOPED_TRACE(command);
+        start(limitedOvers);
+        if (!balls.isEmpty())
+            play(balls);
+        const QString chosen = next().nonStriker.name;
+        hands.strike(chosen);
 
-    hands.strike("a2");
-    play("0");
-    EXPECT_EQ(column("striker_batsman_name FROM ballbyballdetail WHERE is_striker_change"), "a2");
+        give();
+        EXPECT_EQ(next().striker.name, chosen);
+        hands.reopen();
+        EXPECT_EQ(next().striker.name, chosen) << "after a reopen";
+        play("0");
+        EXPECT_EQ(column("striker_batsman_name || ' ' || is_striker_change FROM ballbyballdetail "
+                         "ORDER BY id DESC LIMIT 1"),
+                  chosen + " 1");
+    }
 }
 
 TEST_F(Players, AnOverGivenAwayTakesItsWicketsFromWhoeverBowledThem)
@@ -95,16 +129,39 @@ TEST_F(Players, ARetiredBatsmanComesBackIntoAnEmptyPlace)
     hands.retire({"Retired Not Out", End::Striker});
     play("W");
     EXPECT_EQ(nextBall(), "2/1 0.2 * a2 b3");
-    const QStringList whileAway = everythingStored();
 
     hands.batsmen({"a1", "a2"});
+    const QStringList back = everythingStored();
     play("4");
     EXPECT_EQ(battingCard().first(), "a1 6(2) not out");
 
     hands.reopen();
     hands.undo();
-    EXPECT_EQ(everythingStored(), whileAway);
+    EXPECT_EQ(everythingStored(), back);
     EXPECT_EQ(nextBall(), "2/1 0.2 a1* a2 b3");
+}
+
+TEST_F(Players, OneBroughtBackAfterRetiringIsNotOutOnTheCardAtOnce)
+{
+    play("2");
+    hands.retire({"Retired Hurt", End::Striker});
+    play("W");
+    hands.batsmen({"a1", "a2"});
+    EXPECT_EQ(battingCard().first(), "a1 2(1) not out");
+
+    hands.reopen();
+    changeBatsman(Command::MODE_REPLACEBATSMAN, player("a1"), "a5");
+    EXPECT_EQ(battingCard().first(), "a1 2(1) retd hurt") << "sent back before a ball";
+    hands.batsmen({"a1", "a2"});
+    hands.endInnings();
+    EXPECT_EQ(battingCard().first(), "a1 2(1) not out");
+
+    start(limitedOvers);
+    hands.retire({"Retired Hurt", End::Striker});
+    hands.batsmen({"a1", "a2"});
+    hands.retire({"Retired Hurt", End::NonStriker});
+    EXPECT_THAT(battingCard(), ElementsAre("a2 0(0) retd hurt"))
+        << "back before the first ball, as if he had never left";
 }
 
 TEST_F(Players, UndoLeavesOneWhoCameBackAtHisNewEnd)
@@ -131,6 +188,17 @@ TEST_F(Players, OneWhoRetiredOutStaysOutUnlessTheBallBeforeIsUndone)
     hands.undo();
     EXPECT_EQ(nextBall(), "0/0 0 a1* a2 b11");
     EXPECT_THAT(battingCard(), IsEmpty());
+}
+
+TEST_F(Players, OnlyARetirementIsTakenBetweenBalls)
+{
+    for (const replay::Departure& departure :
+         {replay::Departure{"B", End::Striker}, {"RO", End::NonStriker}}) {
+        SCOPED_TRACE(departure.kind.toStdString());
+        start(limitedOvers);
+        play("1");
+        expectRefusal("Between balls a batsman can only retire.", [&] { hands.retire(departure); });
+    }
 }
 
 TEST_F(Players, AnOpenerWhoRetiresBeforeTheFirstBallLeavesTheOrderAsItIs)

@@ -30,7 +30,10 @@ TEST_F(Router, OpensFurtherInningsOnlyInAMultiDayMatch)
         start(version);
         for (const QString& mode : {Command::MODE_CHANGEINNINGS, Command::MODE_FOLLOWON}) {
             play("1");
-            hands.send(mode);
+            if (version == limitedOvers && mode == Command::MODE_FOLLOWON)
+                expectRefusal("A limited-overs match has no follow-on.", [&] { hands.send(mode); });
+            else
+                hands.send(mode);
         }
         QString sides;
         for (const delivery::Innings& innings : liveState().arrInnings)

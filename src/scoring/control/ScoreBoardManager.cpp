@@ -9,6 +9,11 @@ ScoreBoardManager::ScoreBoardManager()
                          TransactionFactory::ONEDAY_ENGINE)
 {}
 
+void ScoreBoardManager::followOn()
+{
+    throw Refusal(QStringLiteral("A limited-overs match has no follow-on."));
+}
+
 void ScoreBoardManager::loadTarget(ScoreboardState& state) const
 {
     const bool isChase = engine().match().currentInningsNo > 1;

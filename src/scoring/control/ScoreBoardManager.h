@@ -9,6 +9,8 @@ class ScoreBoardManager : public IScoreBoardManager {
 public:
     ScoreBoardManager();
 
+    void followOn() override;
+
 protected:
     [[nodiscard]] int inningsWithTotals(const delivery::Match& /*match*/) const override
     {

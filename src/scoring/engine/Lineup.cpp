@@ -26,23 +26,15 @@ bool staysIn(const Transaction& ball, std::size_t place)
 
 } // namespace
 
-Lineup::Choices Lineup::choices() const
+void Lineup::resume(const LastBall& last, const Selection& selection)
 {
-    // Without a choice there is no last ball to follow.
-    const Choices none{.lastBallId = _made.lastBallId,
-                       .onLastBall = _made.onLastBall,
-                       .wicketFell = _made.wicketFell};
-    return _made == none ? Choices() : _made;
-}
-
-void Lineup::resume(const Choices& choices)
-{
-    _made = choices;
+    _lastBall = last;
+    _made = selection;
 }
 
 void Lineup::load(const Transaction& last, int otherEndsBowler, const QList<int>& onCard)
 {
-    if (last.id != 0 && last.id == _made.lastBallId)
+    if (last.id != 0 && last.id == _lastBall.id)
         followCorrection(last);
 
     noteLastBall(last);
@@ -54,19 +46,19 @@ void Lineup::load(const Transaction& last, int otherEndsBowler, const QList<int>
 /// A correction may have turned the last ball's batsmen about, or reprieved the one who was out.
 void Lineup::followCorrection(const Transaction& last)
 {
-    if (haveChangedPlaces(_made.onLastBall, idsOfBatsmen(last)))
+    if (haveChangedPlaces(_lastBall.batsmen, idsOfBatsmen(last)))
         std::swap(_made.arrivals[0], _made.arrivals[1]);
     for (const std::size_t place : places) {
-        if (_made.wicketFell && !last.isFallOfWicket && staysIn(last, place))
+        if (_lastBall.wicketFell && !last.isFallOfWicket && staysIn(last, place))
             _made.arrivals[place].reset();
     }
 }
 
 void Lineup::noteLastBall(const Transaction& last)
 {
-    _made.lastBallId = last.id;
-    _made.onLastBall = idsOfBatsmen(last);
-    _made.wicketFell = last.isFallOfWicket;
+    _lastBall.id = last.id;
+    _lastBall.batsmen = idsOfBatsmen(last);
+    _lastBall.wicketFell = last.isFallOfWicket;
 }
 
 void Lineup::advance(const Transaction& stored, bool openedOver)
@@ -91,9 +83,9 @@ void Lineup::restore(const Transaction& undone, const Transaction& last, const T
     before.processOverEnd();
     before.updateStriker();
     const auto stayed = std::ranges::find_if(places, [&](std::size_t place) {
-        return staysIn(last, place) && before.findBatsman(_made.onLastBall[place]);
+        return staysIn(last, place) && before.findBatsman(_lastBall.batsmen[place]);
     });
-    if (stayed != places.end() ? idsOfBatsmen(before)[*stayed] != _made.onLastBall[*stayed]
+    if (stayed != places.end() ? idsOfBatsmen(before)[*stayed] != _lastBall.batsmen[*stayed]
                                : undone.isStrikerChange)
         std::swap(before.striker, before.nonStriker);
 
@@ -110,7 +102,7 @@ void Lineup::settle(Team& batting, int innings)
     const auto fateOf = [&](int id) { return batting.getPlayer(id).getPlayerInfo(innings).out; };
 
     for (const std::size_t place : places) {
-        const int id = _made.onLastBall[place];
+        const int id = _lastBall.batsmen[place];
         _crease[place] = !_made.arrivals[place] && fateOf(id).isNotOut() ? id : 0;
     }
     for (const std::size_t place : places) {
@@ -126,7 +118,7 @@ void Lineup::settle(Team& batting, int innings)
         if (_crease[place] == 0 && (_crease[place] = getNextBatsman(batting, innings)) != 0)
             _made.arrivals[place] = Arrival{_crease[place]};
     }
-    if (_made.lastBallId == 0)
+    if (_lastBall.id == 0)
         confirmOpeners();
 
     for (const std::size_t place : places) {
@@ -165,7 +157,7 @@ int Lineup::getNextBatsman(const Team& batting, int innings) const
 /// The newcomer changes numbers with whoever was due in next, so the card shows the true order.
 void Lineup::takeNextNumber(Team& batting, int innings, std::size_t place) const
 {
-    const bool partnerHasHisNumber = place == 1 || _crease[1] == _made.onLastBall[1];
+    const bool partnerHasHisNumber = place == 1 || _crease[1] == _lastBall.batsmen[1];
     const int partner = partnerHasHisNumber ? _crease[1 - place] : 0;
 
     Player due = batting.getPlayer(_crease[place]);
@@ -193,7 +185,7 @@ void Lineup::vacate(int batsmanId)
 
 void Lineup::renumber(int oldId, int newId)
 {
-    std::ranges::replace(_made.onLastBall, oldId, newId);
+    std::ranges::replace(_lastBall.batsmen, oldId, newId);
     for (auto& arrival : _made.arrivals) {
         if (arrival && arrival->playerId == oldId)
             arrival->playerId = newId;
@@ -204,9 +196,7 @@ void Lineup::renumber(int oldId, int newId)
 
 void Lineup::forgetChoices()
 {
-    _made.arrivals = {};
-    _made.chosenBowler = 0;
-    _made.strikeChanges = 0;
+    _made = {};
 }
 
 bool Lineup::isAtCrease(int playerId) const

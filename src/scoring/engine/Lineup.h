@@ -26,25 +26,30 @@ public:
         bool operator==(const Arrival&) const = default;
     };
 
-    /// All that a lineup knows beyond the stored balls. Kept with them, it makes the lineup of a
-    /// reopened match the one that was left.
-    struct Choices {
-        /// The last ball as the choices found it: a correction since then is followed from here.
-        int lastBallId = 0;
-        std::array<int, 2> onLastBall{};
+    /// The last ball as the lineup noted it: a correction since then is followed from here.
+    struct LastBall {
+        int id = 0;
+        std::array<int, 2> batsmen{}; ///< by place
         bool wicketFell = false;
 
+        bool operator==(const LastBall&) const = default;
+    };
+
+    /// What the scorer has chosen for the next ball. Kept with the last ball, it makes the lineup
+    /// of a reopened match the one that was left.
+    struct Selection {
         std::array<std::optional<Arrival>, 2> arrivals;
         int chosenBowler = 0;
         int strikeChanges = 0;
 
-        bool operator==(const Choices&) const = default;
+        bool operator==(const Selection&) const = default;
     };
 
-    [[nodiscard]] Choices choices() const;
+    [[nodiscard]] const Selection& selection() const { return _made; }
+    [[nodiscard]] const LastBall& lastBall() const { return _lastBall; }
 
-    /// Takes up the choices, before anything is loaded.
-    void resume(const Choices& choices);
+    /// Takes up a selection, and the last ball that it followed, before anything is loaded.
+    void resume(const LastBall& last, const Selection& selection);
 
     /// Takes note of what is stored. Choices already made stand.
     void load(const delivery::Transaction& last, int otherEndsBowler, const QList<int>& onCard);
@@ -68,7 +73,6 @@ public:
 
     /// The scorer has the batsmen change ends for the next ball, whatever the runs say.
     void changeStrike() { ++_made.strikeChanges; }
-    void forgetStrikeChanges() { _made.strikeChanges = 0; }
     [[nodiscard]] int strikeChanges() const { return _made.strikeChanges; }
 
     /// The batsmen by place; 0 where nobody is left to come in.
@@ -89,7 +93,8 @@ private:
     [[nodiscard]] int getNextBatsman(const delivery::Team& batting, int innings) const;
     void takeNextNumber(delivery::Team& batting, int innings, std::size_t place) const;
 
-    Choices _made; ///< and the last ball noted, whether or not anything has been chosen since
+    LastBall _lastBall; ///< whether or not anything has been chosen since
+    Selection _made;
     std::array<int, 2> _crease{};
     QSet<int> _onCard;
 

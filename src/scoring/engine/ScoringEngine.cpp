@@ -15,39 +15,46 @@ using namespace delivery;
 
 namespace {
 
-Lineup::Choices choicesOf(const store::MatchInnings& row)
+Lineup::LastBall lastBallOf(const store::MatchInnings& row)
+{
+    return {.id = row.ballId,
+            .batsmen = {row.strikerBatsmanID, row.nonStrikerBatsmanID},
+            .wicketFell = row.isFOW};
+}
+
+Lineup::Selection selectionOf(const store::MatchInnings& row)
 {
     const auto arrival = [](int playerId, const QDateTime& inTime) {
         return playerId == 0 ? std::nullopt : std::optional(Lineup::Arrival{playerId, inTime});
     };
-    return {.lastBallId = row.ballId,
-            .onLastBall = {row.strikerBatsmanID, row.nonStrikerBatsmanID},
-            .wicketFell = row.isFOW,
-            .arrivals = {arrival(row.batsman1ID, row.batsman1InTime),
+    return {.arrivals = {arrival(row.batsman1ID, row.batsman1InTime),
                          arrival(row.batsman2ID, row.batsman2InTime)},
             .chosenBowler = row.bowlerID,
             .strikeChanges = row.strikeChanges};
 }
 
-store::MatchInnings rowOf(const Match& match, const Innings& innings,
-                          const Lineup::Choices& choices)
+store::MatchInnings rowOf(const Match& match, const Innings& innings, const Lineup& players)
 {
-    const auto& [batsman1, batsman2] = choices.arrivals;
+    const Lineup::Selection& made = players.selection();
+    // Without a selection there is no last ball to follow.
+    const Lineup::LastBall last =
+        made == Lineup::Selection() ? Lineup::LastBall() : players.lastBall();
+    const auto& [batsman1, batsman2] = made.arrivals;
     return {.matchId = match.id,
             .innings = innings.inningsNo,
             .teamId = innings.battingTeam,
             .teamAgainstId = innings.fieldingTeam,
             .isCurrent = innings.inningsNo == match.currentInningsNo,
-            .ballId = choices.lastBallId,
-            .strikerBatsmanID = choices.onLastBall[0],
-            .nonStrikerBatsmanID = choices.onLastBall[1],
-            .isFOW = choices.wicketFell,
+            .ballId = last.id,
+            .strikerBatsmanID = last.batsmen[0],
+            .nonStrikerBatsmanID = last.batsmen[1],
+            .isFOW = last.wicketFell,
             .batsman1ID = batsman1 ? batsman1->playerId : 0,
             .batsman1InTime = batsman1 ? batsman1->inTime : QDateTime(),
             .batsman2ID = batsman2 ? batsman2->playerId : 0,
             .batsman2InTime = batsman2 ? batsman2->inTime : QDateTime(),
-            .bowlerID = choices.chosenBowler,
-            .strikeChanges = choices.strikeChanges};
+            .bowlerID = made.chosenBowler,
+            .strikeChanges = made.strikeChanges};
 }
 
 } // namespace
@@ -74,7 +81,7 @@ void ScoringEngine::resume(int matchId)
     for (const store::MatchInnings& row : std::as_const(_state.stored)) {
         // Choices made before balls that another program stored are not for the next ball.
         if (row.ballId == match.getInnings(row.innings).currentTransaction.id)
-            _state.lineups[row.innings].resume(choicesOf(row));
+            _state.lineups[row.innings].resume(lastBallOf(row), selectionOf(row));
     }
     loadOverDetails();
     settle();
@@ -98,7 +105,7 @@ void ScoringEngine::storeChoices()
     const Match& match = _state.match;
     for (const Innings& innings : match.innings) {
         const store::MatchInnings row =
-            rowOf(match, innings, _state.lineups.value(innings.inningsNo).choices());
+            rowOf(match, innings, _state.lineups.value(innings.inningsNo));
         if (store::MatchInnings& stored = _state.stored[innings.inningsNo]; stored != row) {
             _transManager.saveMatchInnings(row);
             stored = row;
@@ -110,8 +117,6 @@ Transaction ScoringEngine::amend(std::optional<Failure> failure,
                                  const std::function<void()>& change)
 {
     atomically(failure, [&] {
-        // A change of strike by hand goes no further than the template it was made on.
-        lineup().forgetStrikeChanges();
         change();
         reload();
         publish(futureTrans());
@@ -141,10 +146,15 @@ void ScoringEngine::loadOverDetails()
                   _transManager.getBatsmenOnCard(id, side, last.innings));
 }
 
+/// A strike changed by hand stands until the next ball: whatever the change has done to the runs
+/// or the ends, the batsman chosen faces it.
 void ScoringEngine::reload()
 {
+    const int chosen = lineup().strikeChanges() > 0 ? futureTrans().striker.id : 0;
     load();
     settle();
+    if (chosen != 0 && futureTrans().nonStriker.id == chosen)
+        lineup().changeStrike();
 }
 
 void ScoringEngine::settle()
@@ -315,6 +325,10 @@ Transaction ScoringEngine::undo()
         load();
         lineup().restore(undone, getCurrentTransaction(), _state.match.fieldingTeam());
         settle();
+        // One who had come back for the ball has come back for the next.
+        for (const int batsman : lineup().batsmen())
+            _transManager.bringBack(getCurrentTransaction(),
+                                    _state.match.battingTeam().getPlayer(batsman));
         if (undone.isStrikerChange && futureTrans().nonStriker.id == undone.striker.id)
             lineup().changeStrike();
         next = futureTrans();
@@ -339,7 +353,6 @@ Transaction ScoringEngine::endOver()
 
 void ScoringEngine::openInnings(int battingTeamId)
 {
-    lineup().forgetStrikeChanges();
     Match& match = _state.match;
     const Innings opened{match.innings.constLast().inningsNo + 1, battingTeamId,
                          battingTeamId == match.team1.id ? match.team2.id : match.team1.id};
@@ -382,7 +395,6 @@ Transaction ScoringEngine::addPenalty(const Penalty& penalty, int teamId)
     require(penalty.penalty >= 0, "Runs cannot be negative.");
 
     atomically([&] {
-        lineup().forgetStrikeChanges();
         const QList<Innings> batted = match.getInningsByBattingTeam(teamId);
         if (teamId == match.battingTeam().id) {
             _transManager.savePenalty(penalty, getCurrentTransaction());

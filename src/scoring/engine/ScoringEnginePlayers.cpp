@@ -54,7 +54,11 @@ Transaction ScoringEngine::replaceBatsmen(int outId, int inId)
     require(!lineup().isAtCrease(inId), "That batsman is already at the crease.");
     require(batting.getPlayer(inId).getPlayerInfo(_state.match.currentInningsNo).out.canBat(),
             "That batsman is out.");
-    return amend([&] { lineup().bringIn(outId, inId); });
+    return amend([&] {
+        lineup().bringIn(outId, inId);
+        _transManager.changeBatsmen(getCurrentTransaction(), batting.getPlayer(outId),
+                                    batting.getPlayer(inId));
+    });
 }
 
 void ScoringEngine::changeStrike()
@@ -81,6 +85,7 @@ Transaction ScoringEngine::updateBatsmen(int outId, int inId)
 
 Transaction ScoringEngine::retiredOut(const Transaction& entered)
 {
+    requireRetirementsOnly(entered);
     const Transaction before = futureTrans();
     Transaction next;
     atomically([&] {
@@ -118,7 +123,6 @@ Transaction ScoringEngine::replacePlayer(int personId, int playerId, int batting
                                          bool isSubstitute)
 {
     atomically([&] {
-        lineup().forgetStrikeChanges();
         const int newId = _transManager
                               .replacePlayer(_state.match.id, personId, playerId, battingOrder,
                                              battingStyle, bowlingStyle, isSubstitute)

@@ -75,6 +75,14 @@ void requireSoundDismissals(const Transaction& ball)
             "A batsman retires between balls, not on one.");
 }
 
+void requireRetirementsOnly(const Transaction& ball)
+{
+    for (const PlayerInfo& figures : {ball.strikerInfo(), ball.nonStrikerInfo()}) {
+        require(figures.out.isNotOut() || figures.out.isRetirement(),
+                "Between balls a batsman can only retire.");
+    }
+}
+
 void requireRoomInOver(const Transaction& ball)
 {
     require(!ball.isFairDelivery() ||

@@ -23,6 +23,9 @@ void requireSoundShot(const delivery::Transaction& ball);
 /// retires: that is done between balls.
 void requireSoundDismissals(const delivery::Transaction& ball);
 
+/// Each of its batsmen is marked as retiring or not at all: a batsman is out on a ball.
+void requireRetirementsOnly(const delivery::Transaction& ball);
+
 /// The over has room for the delivery, which is about to be applied.
 void requireRoomInOver(const delivery::Transaction& ball);
 

@@ -103,10 +103,7 @@ void InningsBook::removeLastBall()
     for (MatchBatting& row : _batting) {
         if (row.dismissedOnBallID == last.id)
             setDismissal(row, {}, 0);
-        if (const auto comeback = Comeback::takeFrom(row.remarks, last.ballNo)) {
-            setDismissal(row, Out::named(comeback->retirement),
-                         _balls.value(comeback->retiredAfter - 1).id);
-        }
+        takeComeback(row, last.ballNo);
     }
     dropIfIdle(last.bowler.id);
 }
@@ -121,8 +118,40 @@ void InningsBook::retire(const Player& batsman)
         return;
     }
     // One who was about to come back, and does not after all, has been away since he first left.
+    takeComeback(*row, nextBallNo());
     setDismissal(*row, Out::withId(entered.dismissalType),
                  isRetired(*row) ? row->dismissedOnBallID : last.id);
+}
+
+void InningsBook::bringBack(int batsmanId)
+{
+    MatchBatting* row = battingRow(batsmanId);
+    if (!row || !isRetired(*row))
+        return;
+    const Comeback comeback{row->dismissal, ballWithId(row->dismissedOnBallID).ballNo,
+                            nextBallNo()};
+    row->remarks = comeback.appendedTo(row->remarks);
+    setDismissal(*row, {}, 0);
+}
+
+void InningsBook::sendBack(int batsmanId)
+{
+    if (MatchBatting* row = battingRow(batsmanId))
+        takeComeback(*row, nextBallNo());
+}
+
+/// Puts the retirement back that the comeback for that ball ended, if he came back for it.
+void InningsBook::takeComeback(MatchBatting& row, int ballNo)
+{
+    if (const auto comeback = Comeback::takeFrom(row.remarks, ballNo)) {
+        setDismissal(row, Out::named(comeback->retirement),
+                     _balls.value(comeback->retiredAfter - 1).id);
+    }
+}
+
+int InningsBook::nextBallNo() const
+{
+    return (_balls.isEmpty() ? _opening : _balls.constLast()).ballNo + 1;
 }
 
 void InningsBook::save()

@@ -33,6 +33,13 @@ public:
     /// Enters the retirement that the batsman's figures carry, as of the last ball.
     void retire(const delivery::Player& batsman);
 
+    /// One who retired comes back for the next ball: from now on his row reads "Not Out", or he has
+    /// none until that ball if he has had none yet.
+    void bringBack(int batsmanId);
+
+    /// One who was to come back for the next ball does not after all, and is away as he was.
+    void sendBack(int batsmanId);
+
     /// Takes a bowler off the card if he is left without a ball. Otherwise his row stays, at zero.
     void dropIfIdle(int bowlerId) { _droppedIfIdle.insert(bowlerId); }
 
@@ -51,6 +58,8 @@ private:
     [[nodiscard]] store::MatchBatting* battingRow(int batsmanId);
     [[nodiscard]] Tally& tallyOf(int playerId, const QString& name);
     [[nodiscard]] int firstFreeOrder() const;
+    [[nodiscard]] int nextBallNo() const;
+    void takeComeback(store::MatchBatting& row, int ballNo);
 
     void replay();
     void saveBalls();

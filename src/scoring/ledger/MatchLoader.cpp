@@ -16,14 +16,10 @@ namespace {
 
 store::MatchFixture playableFixture(int matchId)
 {
-    const auto fixture = store::MatchFixtureDao().getMatchFixtureById(matchId);
-    if (!fixture)
-        throw Refusal(QStringLiteral("This match cannot be opened: it is not stored, or its "
-                                     "set-up stopped before the ground was chosen."));
-    require(fixture->tossWonBy != 0 && (fixture->tossWonBy == fixture->teamTour1Id ||
-                                        fixture->tossWonBy == fixture->teamTour2Id),
-            "This match cannot be opened: its set-up stopped before the toss.");
-    return *fixture;
+    const store::MatchFixtureDao fixtures;
+    if (const auto lack = fixtures.whyNotSetUp(matchId))
+        throw Refusal(*lack);
+    return *fixtures.getMatchFixtureById(matchId);
 }
 
 Innings processTossDecision(const store::MatchFixture& fixture)
@@ -117,8 +113,6 @@ Match MatchLoader::loadMatch(int matchId, const QList<Innings>& open) const
     match.team1.name = fixture.team1Name;
     match.team2 = loadMatchPlayers(matchId, fixture.teamTour2Id, innings.lastKey());
     match.team2.name = fixture.team2Name;
-    require(match.team1.players.size() >= 2 && match.team2.players.size() >= 2,
-            "A match cannot be scored with fewer than two players on a side.");
 
     loadLastDeliveries(match);
     loadMatchInterruptions(match);

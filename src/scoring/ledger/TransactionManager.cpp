@@ -189,6 +189,24 @@ void TransactionManager::saveRetirement(const Transaction& last, const Player& b
     amendInnings(last, [&batsman](InningsBook& book) { book.retire(batsman); });
 }
 
+void TransactionManager::changeBatsmen(const Transaction& last, const Player& outgoing,
+                                       const Player& incoming)
+{
+    // A newcomer for one who had only just come in is on no row.
+    if (storedRow(outgoing, last).id == 0 && storedRow(incoming, last).id == 0)
+        return;
+    amendInnings(last, [&](InningsBook& book) {
+        book.sendBack(outgoing.id);
+        book.bringBack(incoming.id);
+    });
+}
+
+void TransactionManager::bringBack(const Transaction& last, const Player& batsman)
+{
+    if (Out::withId(storedRow(batsman, last).dismissalType).isRetirement())
+        amendInnings(last, [&batsman](InningsBook& book) { book.bringBack(batsman.id); });
+}
+
 void TransactionManager::updateBatsmen(const Transaction& ball, int outgoingId,
                                        const Player& incoming)
 {

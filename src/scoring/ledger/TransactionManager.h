@@ -48,6 +48,13 @@ public:
     void updateBowler(const Transaction& last, const Player& incoming);
     void saveRetirement(const Transaction& last, const Player& batsman);
 
+    /// One batsman takes another's place at the crease before the next ball. Whichever of them has
+    /// retired and is to come back, or was to and is not, has his row say so.
+    void changeBatsmen(const Transaction& last, const Player& outgoing, const Player& incoming);
+
+    /// A batsman at the crease for the next ball who had retired comes back: his row says so.
+    void bringBack(const Transaction& last, const Player& batsman);
+
     /// Gives the incoming batsman the balls and the row of the outgoing one in that innings.
     void updateBatsmen(const Transaction& ball, int outgoingId, const Player& incoming);
 

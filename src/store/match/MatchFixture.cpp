@@ -1,7 +1,6 @@
 #include "store/match/MatchFixture.h"
 
 #include "store/SqlDate.h"
-#include "store/people/SquadSql.h"
 
 namespace store {
 
@@ -87,19 +86,13 @@ const QString selectFixtures =
     u"SELECT fixture.*, tournament.name AS tournament_name, ground.name AS ground_name "_s +
     fromFixtures + joinGround;
 
-/// Whether a side has a second player in its list, counted as opening the match counts them.
+/// Whether a side has a second player in its list.
 QString listsTwo(const QString& side)
 {
-    return u"EXISTS (SELECT 1 "_s + squad::FROM_PLAYERS +
-           u"WHERE player.match_id = fixture.id AND player.team_tour_id = fixture.%1 "
+    return u"EXISTS (SELECT 1 FROM matchplayers player "
+           "WHERE player.match_id = fixture.id AND player.team_tour_id = fixture.%1 "
            "LIMIT 1 OFFSET 1)"_s.arg(side);
 }
-
-/// All that a match needs before it can be scored. A set-up stores these in its later steps.
-const QString setUpCondition =
-    u"(ground.id IS NOT NULL AND fixture.toss_won_by <> 0 "
-    "AND fixture.toss_won_by IN (fixture.team_tour1_id, fixture.team_tour2_id) AND "_s +
-    listsTwo(u"team_tour1_id"_s) + u" AND "_s + listsTwo(u"team_tour2_id"_s) + u")"_s;
 
 const QString ofEdition = u"WHERE tournament_calendar_id = ? "_s;
 const QString earliestFirst = u"ORDER BY fixture.start_date, fixture.id"_s;
@@ -175,14 +168,28 @@ QList<RecentMatch> MatchFixtureDao::getResentMatchFixtures() const
     return matches;
 }
 
-bool MatchFixtureDao::isSetUp(int matchId) const
+std::optional<QString> MatchFixtureDao::whyNotSetUp(int matchId) const
 {
-    bool setUp = false;
-    connection().select(u"SELECT "_s + setUpCondition +
-                            u" AS set_up FROM matchfixtures fixture "_s + u"LEFT "_s + joinGround +
-                            u"WHERE fixture.id = ?"_s,
-                        {matchId}, [&setUp](const Row& row) { setUp = row[u"set_up"_s].toBool(); });
-    return setUp;
+    // A set-up stores these in its later steps.
+    std::optional<QString> lack =
+        u"This match cannot be opened: it is not stored, or its set-up stopped before the ground "
+        "was chosen."_s;
+    connection().select(
+        u"SELECT ground.id IS NOT NULL AS grounded, fixture.toss_won_by <> 0 "
+        "AND fixture.toss_won_by IN (fixture.team_tour1_id, fixture.team_tour2_id) AS tossed, "_s +
+            listsTwo(u"team_tour1_id"_s) + u" AND "_s + listsTwo(u"team_tour2_id"_s) +
+            u" AS manned "_s + fromFixtures + u"LEFT "_s + joinGround + u"WHERE fixture.id = ?"_s,
+        {matchId}, [&lack](const Row& row) {
+            if (!row[u"grounded"_s].toBool())
+                return;
+            if (!row[u"tossed"_s].toBool())
+                lack = u"This match cannot be opened: its set-up stopped before the toss."_s;
+            else if (!row[u"manned"_s].toBool())
+                lack = u"A match cannot be scored with fewer than two players on a side."_s;
+            else
+                lack.reset();
+        });
+    return lack;
 }
 
 QList<MatchSummary> MatchFixtureDao::getMatchSummary(int matchId) const

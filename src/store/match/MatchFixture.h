@@ -134,10 +134,12 @@ public:
     /// Every match, with a ground or without, the earliest first.
     [[nodiscard]] QList<RecentMatch> getResentMatchFixtures() const;
 
-    /// Whether the match has all that scoring needs: its ground, its toss and two players on each
-    /// side. A set-up that stopped before its last step leaves some of them out. Asked of one match
-    /// at a time, for the rows in sight, so that a long list costs no more to show.
-    [[nodiscard]] bool isSetUp(int matchId) const;
+    /// Why the match cannot be scored, if it cannot: it lacks its ground, its toss or two players
+    /// on a side, which a set-up that stopped before its last step leaves out. Asked of one match
+    /// at a time, for the rows in sight and the one opened, so that a long list costs no more to
+    /// show.
+    [[nodiscard]] std::optional<QString> whyNotSetUp(int matchId) const;
+    [[nodiscard]] bool isSetUp(int matchId) const { return !whyNotSetUp(matchId); }
 
     [[nodiscard]] QList<MatchSummary> getMatchSummary(int matchId) const;
 
@@ -163,6 +165,7 @@ public:
     using MatchFixtureDao::isSetUp;
     using MatchFixtureDao::saveOrUpdate;
     using MatchFixtureDao::update;
+    using MatchFixtureDao::whyNotSetUp;
 
     [[nodiscard]] RawRows getMatchFixturesByTournament(int calendarId) const
     {

@@ -96,17 +96,33 @@ TEST_F(FieldViewTest, AnOverOfNineBallsCountsThoseThatAreOutOfSight)
     }
 }
 
-TEST_F(FieldViewTest, ASwapGoesWithTheNextBallUnlessAPlayerIsChangedFirst)
+TEST_F(FieldViewTest, ASwapStandsUntilTheNextBall)
 {
     start();
-    field().strike("a2");
-    field().nextBowler("b5");
-    EXPECT_EQ(field().batsman(End::Striker), "a1");
-
-    field().strike("a2");
-    play("2");
-    EXPECT_EQ(lastBall().strikerBatsmanName, "a2");
-    EXPECT_TRUE(lastBall().isStrikerChange);
+    // At the start of the innings, and of the next over.
+    const std::pair<QString, std::function<void()>> cases[] = {
+        {"",
+         [this] {
+             field().nextBowler("b5");
+             field().penalty("A");
+         }},
+        {"0 0 0 0 0",
+         [this] {
+             field().penalty("B");
+             field().nextBowler("b3");
+         }},
+    };
+    for (const auto& [balls, commands] : cases) {
+        if (!balls.isEmpty())
+            play(balls);
+        const QString chosen = field().batsman(End::NonStriker);
+        field().strike(chosen);
+        commands();
+        EXPECT_EQ(field().batsman(End::Striker), chosen);
+        play("1");
+        EXPECT_EQ(lastBall().strikerBatsmanName, chosen);
+        EXPECT_TRUE(lastBall().isStrikerChange);
+    }
 }
 
 TEST_F(FieldViewTest, AReopenedOverIsClosedOnComingBack)
