@@ -84,8 +84,9 @@ Connection::Connection(const QString& path) : _lock(claim(path)), _name(uniqueNa
     auto closeOnFailure = qScopeGuard([this] { close(); });
     QSqlDatabase database = QSqlDatabase::addDatabase(u"QSQLITE"_s, _name);
     database.setDatabaseName(path);
-    // The scorer is better told at once that another program holds the file than kept waiting.
-    database.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=500"_s);
+    // No other program of ours writes the file, but one that reads it may, a copy for as long as
+    // it takes to read it all: a ball waits for it rather than fail.
+    database.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=5000"_s);
     open();
     OpenConnections::all().insert(this);
     closeOnFailure.dismiss();
