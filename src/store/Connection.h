@@ -34,10 +34,10 @@ public:
     ~Connection();
     Q_DISABLE_COPY_MOVE(Connection)
 
-    /// Has SQLite check every page of the file on a thread of its own, for with many matches stored
-    /// that takes longer than the rest of start-up. Until the check has answered, the connection
-    /// reads, but begins no transaction and writes nothing. Once it has found damage, every
-    /// statement throws DamagedFile.
+    /// Has SQLite check every page and every index of the file on a thread of its own, for with
+    /// many matches stored that takes longer than the rest of start-up. Until the check has
+    /// answered, the connection reads, but begins no transaction and writes nothing. Once it has
+    /// found damage, every statement throws DamagedFile.
     void checkAlongside();
 
     /// Waits for the check, if there is one. Throws DamagedFile if it has found damage.

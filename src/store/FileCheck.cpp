@@ -20,7 +20,7 @@ std::variant<QStringList, QSqlError> findingsOf(QSqlDatabase database)
         return database.lastError();
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    if (!query.exec(u"PRAGMA quick_check"_s))
+    if (!query.exec(u"PRAGMA integrity_check"_s))
         return query.lastError();
     QStringList findings;
     while (query.next())

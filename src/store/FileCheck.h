@@ -16,8 +16,9 @@ namespace store {
 /// Whether SQLite's error says that the file is damaged.
 [[nodiscard]] bool isDamage(const QSqlError& error);
 
-/// SQLite's own check of every page of a file, on a connection and a thread of its own: with many
-/// matches stored it takes longer than all the rest of start-up. It only reads.
+/// SQLite's own check of a file: it reads every page and compares every index with its table, on a
+/// connection and a thread of its own. With many matches stored it takes longer than all the rest
+/// of start-up. It only reads.
 class FileCheck : public QObject {
     Q_OBJECT
 

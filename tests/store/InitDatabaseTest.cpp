@@ -63,6 +63,25 @@ protected:
 
     static QVariant valueOf(const QString& sql) { return ExtraDao().getValue(sql); }
 
+    /// Enough balls of one innings to fill pages of their own, in one transaction.
+    static void storeBalls(int count)
+    {
+        DbTransaction balls;
+        for (int ball = 1; ball <= count; ++ball) {
+            const BallByBall row{.ballNo = ball,
+                                 .matchId = 1,
+                                 .battingTeamName = "Otago",
+                                 .overNo = QString::number(ball / 6 + ball % 6 / 10.0),
+                                 .innings = 1,
+                                 .shotType = "Others"};
+            SQLConnectionManager::getConnection()->insert(ballByBallTable().insertStatement(),
+                                                          ballByBallTable().values(row));
+        }
+        balls.commit();
+    }
+
+    static void quit() { SQLConnectionManager::setConnection(SQLConnectionManager::KEY, nullptr); }
+
     QTemporaryDir folder;
     QString path = folder.filePath("tallyo.db");
 };
@@ -166,25 +185,14 @@ TEST_F(StartUp, GivesAnEmptyFileEveryTable)
 TEST_F(StartUp, WritesNothingIntoADamagedFile)
 {
     for (const support::Damage damage :
-         {support::Damage::CutShortMidPage, support::Damage::BitsFlippedInAPageOfBalls}) {
+         {support::Damage::CutShortMidPage, support::Damage::CutShortByAByte,
+          support::Damage::BitsFlippedInAPageOfBalls,
+          support::Damage::IndexOutOfStepWithItsTable}) {
         SCOPED_TRACE(support::nameOf(damage));
         QFile::remove(path);
         start();
-        {
-            DbTransaction innings;
-            for (int ball = 1; ball <= 120; ++ball) {
-                const BallByBall row{.ballNo = ball,
-                                     .matchId = 1,
-                                     .battingTeamName = "Otago",
-                                     .overNo = QString::number(ball / 6 + ball % 6 / 10.0),
-                                     .innings = 1,
-                                     .shotType = "Others"};
-                SQLConnectionManager::getConnection()->insert(ballByBallTable().insertStatement(),
-                                                              ballByBallTable().values(row));
-            }
-            innings.commit();
-        }
-        SQLConnectionManager::setConnection(SQLConnectionManager::KEY, nullptr);
+        storeBalls(120);
+        quit();
         support::damage(path, damage);
         const QByteArray damaged = contentsOf(path);
 

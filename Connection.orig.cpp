@@ -1,0 +1,209 @@
+#include "store/Connection.h"
+
+#include "platform/FileLock.h"
+#include "store/DatabaseError.h"
+#include "store/FileCheck.h"
+#include "store/SqlDate.h"
+
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <utility>
+
+namespace store {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+[[noreturn]] void raise(const QSqlError& error)
+{
+    const QString message =
+        error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
+    if (isDamage(error))
+        throw DamagedFile(message);
+    throw DatabaseError(message);
+}
+
+std::shared_ptr<const platform::FileLock> claim(const QString& path)
+{
+    std::shared_ptr<const platform::FileLock> lock;
+    try {
+        lock = platform::FileLock::claim(path);
+    } catch (const platform::Error& error) {
+        throw DatabaseError(error.message());
+    }
+    if (!lock)
+        throw FileInUse(u"another copy of tallyo has it open"_s);
+    return lock;
+}
+
+QString uniqueName()
+{
+    static int opened = 0;
+    return u"tallyo-%1"_s.arg(++opened);
+}
+
+} // namespace
+
+struct Connection::Statement {
+    Statement(const QSqlDatabase& database, const QString& sql) : query(database)
+    {
+        query.setForwardOnly(true);
+        if (!query.prepare(sql))
+            raise(query.lastError());
+    }
+
+    QSqlQuery query;
+    Row::Positions positions;
+};
+
+/// Closes at exit what process-wide objects still hold, for they may outlive Qt Sql. First asked
+/// for after a statement has run, it is destroyed before any of Qt Sql's own globals.
+struct Connection::OpenConnections : QSet<Connection*> {
+    static OpenConnections& all()
+    {
+        static OpenConnections connections;
+        return connections;
+    }
+
+    ~OpenConnections()
+    {
+        for (Connection* connection : std::as_const(*this))
+            connection->close();
+    }
+};
+
+Connection::Connection(const QString& path) : _lock(claim(path)), _name(uniqueName()), _path(path)
+{
+    auto closeOnFailure = qScopeGuard([this] { close(); });
+    QSqlDatabase database = QSqlDatabase::addDatabase(u"QSQLITE"_s, _name);
+    database.setDatabaseName(path);
+    // The scorer is better told at once that another program holds the file than kept waiting.
+    database.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=500"_s);
+    open();
+    OpenConnections::all().insert(this);
+    closeOnFailure.dismiss();
+}
+
+void Connection::open()
+{
+    _statements.clear();
+    QSqlDatabase database = QSqlDatabase::database(_name, false);
+    if (!database.open())
+        raise(database.lastError());
+    _openedReadOnly = !QFileInfo(_path).isWritable();
+
+    // A rollback journal keeps the database one file, and a full sync keeps every ball in it.
+    for (const char* setting :
+         {"page_size = 1024", "auto_vacuum = NONE", "journal_mode = DELETE", "synchronous = FULL"})
+        execute(u"PRAGMA "_s + setting);
+}
+
+Connection::~Connection()
+{
+    if (_name.isEmpty())
+        return;
+    OpenConnections::all().remove(this);
+    close();
+}
+
+void Connection::close()
+{
+    _check.reset();
+    _statements.clear();
+    QSqlDatabase::removeDatabase(std::exchange(_name, {}));
+}
+
+void Connection::checkAlongside()
+{
+    _check = std::make_unique<FileCheck>(_path);
+}
+
+void Connection::awaitCheck()
+{
+    admit(Access::Writing);
+}
+
+void Connection::onDamage(QObject* context, std::function<void()> action)
+{
+    if (_check)
+        _check->onDamage(context, std::move(action));
+}
+
+void Connection::admit(Access access)
+{
+    if (!_check || (access == Access::Reading && !_check->isDone()))
+        return;
+    if (!_check->isSound())
+        throw DamagedFile(u"the file is damaged"_s);
+    _check.reset();
+}
+
+Connection::Statement& Connection::run(const QString& sql, const QVariantList& values,
+                                       Access access)
+{
+    admit(access);
+
+    // SQLite never notices by itself that a file which it found read-only has become writable.
+    if (_openedReadOnly && !_innermostTransaction && QFileInfo(_path).isWritable())
+        open();
+
+    auto& statement = _statements[sql];
+    if (!statement)
+        statement = std::make_unique<Statement>(QSqlDatabase::database(_name, false), sql);
+
+    QSqlQuery& query = statement->query;
+    for (int position = 0; const QVariant& value : values) {
+        const bool isDate = value.typeId() == QMetaType::QDateTime;
+        query.bindValue(position++, isDate ? toSqlDate(value.toDateTime()) : value);
+    }
+    if (!query.exec()) {
+        const QSqlError error = query.lastError();
+        query.finish();
+        raise(error);
+    }
+    return *statement;
+}
+
+void Connection::select(const QString& sql, const QVariantList& values,
+                        const std::function<void(const Row&)>& onRow)
+{
+    Statement& statement = run(sql, values, Access::Reading);
+    QSqlQuery& query = statement.query;
+    // A statement left part-way through its rows would go on holding the file's read lock.
+    const auto release = qScopeGuard([&query] { query.finish(); });
+
+    if (statement.positions.isEmpty()) {
+        const QSqlRecord columns = query.record();
+        for (int position = 0; position < columns.count(); ++position)
+            statement.positions.insert(columns.fieldName(position), position);
+    }
+    while (query.next())
+        onRow(Row(query, statement.positions));
+    if (query.lastError().isValid())
+        raise(query.lastError());
+}
+
+int Connection::execute(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery& query = run(sql, values, Access::Writing).query;
+    const int changed = query.numRowsAffected();
+    query.finish();
+    return changed;
+}
+
+int Connection::insert(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery& query = run(sql, values, Access::Writing).query;
+    const int id = query.lastInsertId().toInt();
+    query.finish();
+    return id;
+}
+
+} // namespace store

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "store/Row.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+namespace platform {
+class FileLock;
+}
+
+namespace store {
+
+class DbTransaction;
+class FileCheck;
+
+/// An open SQLite file. Every failure that Qt Sql reports is thrown as a DatabaseError.
+///
+/// Values are bound to the `?` of a statement in order. A statement is prepared once and reused;
+/// no result is ever kept.
+///
+/// While it is open no other program of ours opens the file, and all connections to it in the
+/// process share that claim. Programs that only read it, a backup among them, still can.
+class Connection {
+public:
+    /// Opens the file, creating it if need be. Throws FileInUse while another program of ours has
+    /// it open, and touches nothing.
+    explicit Connection(const QString& path);
+    ~Connection();
+    Q_DISABLE_COPY_MOVE(Connection)
+
+    /// Has SQLite check every page of the file on a thread of its own, for with many matches stored
+    /// that takes longer than the rest of start-up. Until the check has answered, the connection
+    /// reads, but begins no transaction and writes nothing. Once it has found damage, every
+    /// statement throws DamagedFile.
+    void checkAlongside();
+
+    /// Waits for the check, if there is one. Throws DamagedFile if it has found damage.
+    void awaitCheck();
+
+    /// Has the action run by the event loop of the context's thread, should the check find damage.
+    void onDamage(QObject* context, std::function<void()> action);
+
+    /// Runs a statement that reads: it is not held back by the check.
+    void select(const QString& sql, const QVariantList& values,
+                const std::function<void(const Row&)>& onRow);
+
+    /// Returns the number of rows changed.
+    int execute(const QString& sql, const QVariantList& values = {});
+
+    /// Returns the id of the new row.
+    int insert(const QString& sql, const QVariantList& values = {});
+
+private:
+    friend class DbTransaction;
+    struct OpenConnections;
+    struct Statement;
+
+    enum class Access { Reading, Writing };
+
+    Statement& run(const QString& sql, const QVariantList& values, Access access);
+    void admit(Access access);
+    void open();
+    void close();
+
+    std::shared_ptr<const platform::FileLock> _lock; ///< first, to be let go of last
+    QString _name;
+    QString _path;
+    bool _openedReadOnly = false;
+    std::unordered_map<QString, std::unique_ptr<Statement>> _statements;
+    DbTransaction* _innermostTransaction = nullptr;
+    std::unique_ptr<FileCheck> _check;
+};
+
+} // namespace store
