@@ -140,7 +140,7 @@ void Connection::admit(Access access)
 {
     if (!_check || (access == Access::Reading && !_check->isDone()))
         return;
-    if (!_check->isSound())
+    if (!_check->waitForSoundness())
         throw DamagedFile(u"the file is damaged"_s);
     _check.reset();
 }

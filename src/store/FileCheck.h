@@ -9,7 +9,9 @@
 #include <optional>
 #include <thread>
 
+class QSqlDatabase;
 class QSqlError;
+struct sqlite3;
 
 namespace store {
 
@@ -24,7 +26,7 @@ class FileCheck : public QObject {
 
 public:
     explicit FileCheck(const QString& path);
-    /// Waits for the check to end.
+    /// Stops the check if it is still running, so that it never answers.
     ~FileCheck() override;
     Q_DISABLE_COPY_MOVE(FileCheck)
 
@@ -33,20 +35,29 @@ public:
 
     /// Waits for the check, and answers whether it found the file sound. A check that could not be
     /// made, because another program kept the file busy, found nothing.
-    [[nodiscard]] bool isSound();
+    [[nodiscard]] bool waitForSoundness();
 
     /// Has the action run once by the event loop of the context's thread, should the check find
-    /// damage while the context and the check are still there.
+    /// damage while the context and the check are still there. If it has found it already, the
+    /// action runs all the same.
     void onDamage(QObject* context, std::function<void()> action);
 
 signals:
     void damageFound();
 
 private:
+    void check(const QString& path);
+    void answer(bool sound);
+    [[nodiscard]] bool findsSound(QSqlDatabase& database);
+    void tellOfDamage(); ///< with the mutex held
+
     mutable std::mutex _mutex;
     std::condition_variable _answered;
     std::optional<bool> _sound;
-    std::thread _thread; ///< last, for it starts at once
+    bool _damageFound = false;
+    bool _stopping = false;
+    sqlite3* _running = nullptr; ///< the check's connection while it may be interrupted
+    std::thread _thread;         ///< last, for it starts at once
 };
 
 } // namespace store

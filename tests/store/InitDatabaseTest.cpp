@@ -2,12 +2,14 @@
 
 #include "store/DatabaseError.h"
 #include "store/DbTransaction.h"
+#include "store/FileCheck.h"
 #include "store/competition/Team.h"
 #include "store/match/BallByBall.h"
 #include "store/reference/Extra.h"
 #include "support/DatabaseTest.h"
 #include "support/Files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
@@ -15,6 +17,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
 
 namespace store {
 namespace {
@@ -208,6 +211,30 @@ TEST_F(StartUp, WritesNothingIntoADamagedFile)
         EXPECT_THAT(failure, AnyOf(HasSubstr("damaged"), HasSubstr("malformed")));
         EXPECT_EQ(contentsOf(path), damaged);
     }
+}
+
+TEST_F(StartUp, StopsTheCheckWhenTheProgramEnds)
+{
+    start();
+    storeBalls(2000);
+    quit();
+    support::damage(path, support::Damage::BitsFlippedInAPageOfBalls);
+
+    // Stopped at once, the check never gets to say that the file is damaged.
+    QObject context;
+    int told = 0;
+    std::optional<FileCheck> check(std::in_place, path);
+    check->onDamage(&context, [&told] { ++told; });
+    check.reset();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(told, 0);
+
+    check.emplace(path);
+    check->onDamage(&context, [&told] { ++told; });
+    EXPECT_FALSE(check->waitForSoundness());
+    check.reset();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(told, 1);
 }
 
 TEST_F(StartUp, LeavesAFileThatIsNoDatabaseUntouched)
