@@ -10,6 +10,8 @@
 #include <memory>
 #include <unordered_map>
 
+class QSqlError;
+
 namespace platform {
 class FileLock;
 }
@@ -19,7 +21,9 @@ namespace store {
 class DbTransaction;
 class FileCheck;
 
-/// An open SQLite file. Every failure that Qt Sql reports is thrown as a DatabaseError.
+/// An open SQLite file. Every failure that Qt Sql reports is thrown as a DatabaseError. From the
+/// first statement that finds the file damaged on, every statement throws DamagedFile, as if the
+/// check at start had found it so.
 ///
 /// Values are bound to the `?` of a statement in order. A statement is prepared once and reused;
 /// no result is ever kept.
@@ -36,15 +40,18 @@ public:
 
     /// Has SQLite check every page and every index of the file on a thread of its own, for with
     /// many matches stored that takes longer than the rest of start-up. Until the check has
-    /// answered, the connection reads, but begins no transaction and writes nothing. Once it has
-    /// found damage, every statement throws DamagedFile.
+    /// answered, the connection reads, but begins no transaction and writes nothing.
     void checkAlongside();
 
-    /// Waits for the check, if there is one. Throws DamagedFile if it has found damage.
+    /// Waits for the check, if there is one. Throws DamagedFile if the file is damaged.
     void awaitCheck();
 
-    /// Has the action run by the event loop of the context's thread, should the check find damage.
+    /// Has the action run by the event loop of the context's thread, should the file be found
+    /// damaged, by the check or by a statement, or at once if it has been already.
     void onDamage(QObject* context, std::function<void()> action);
+
+    /// Whether the file is known to be damaged, by the check or by a statement. Does not wait.
+    [[nodiscard]] bool isDamaged() const;
 
     /// Runs a statement that reads: it is not held back by the check.
     void select(const QString& sql, const QVariantList& values,
@@ -61,10 +68,12 @@ private:
     struct OpenConnections;
     struct Statement;
 
-    enum class Access { Reading, Writing };
+    enum class Access { Reading, Writing, TakingBack };
 
     Statement& run(const QString& sql, const QVariantList& values, Access access);
     void admit(Access access);
+    [[noreturn]] void fail(const QSqlError& error);
+    void takeBack(const QString& sql);
     void open();
     void close();
 
@@ -72,6 +81,9 @@ private:
     QString _name;
     QString _path;
     bool _openedReadOnly = false;
+    bool _readAsDatabase = false;
+    bool _checkPassed = false;
+    bool _damaged = false;
     std::unordered_map<QString, std::unique_ptr<Statement>> _statements;
     DbTransaction* _innermostTransaction = nullptr;
     std::unique_ptr<FileCheck> _check;

@@ -37,6 +37,11 @@ bool isDamage(const QSqlError& error)
     return primaryCodeOf(error) == SQLITE_CORRUPT;
 }
 
+bool isNoDatabase(const QSqlError& error)
+{
+    return primaryCodeOf(error) == SQLITE_NOTADB;
+}
+
 FileCheck::FileCheck(const QString& path) : _thread([this, path] { check(path); }) {}
 
 FileCheck::~FileCheck()
@@ -100,7 +105,7 @@ bool FileCheck::findsSound(QSqlDatabase& database)
     }();
 
     if (const auto* error = std::get_if<QSqlError>(&findings))
-        return !isDamage(*error);
+        return !isDamage(*error) && !isNoDatabase(*error);
     return std::get<QStringList>(findings) == QStringList{u"ok"_s};
 }
 
@@ -127,6 +132,19 @@ bool FileCheck::waitForSoundness()
     std::unique_lock waiting(_mutex);
     _answered.wait(waiting, [this] { return _sound.has_value() || _damageFound; });
     return !_damageFound;
+}
+
+void FileCheck::damageMet()
+{
+    const std::scoped_lock telling(_mutex);
+    tellOfDamage();
+    _answered.notify_all();
+}
+
+bool FileCheck::hasFoundDamage() const
+{
+    const std::scoped_lock reading(_mutex);
+    return _damageFound;
 }
 
 void FileCheck::tellOfDamage()

@@ -83,6 +83,8 @@ protected:
         balls.commit();
     }
 
+    void awaitCheck() const { InitDatabase(path, folder.path()).awaitCheck(); }
+
     static void quit() { SQLConnectionManager::setConnection(SQLConnectionManager::KEY, nullptr); }
 
     QTemporaryDir folder;
@@ -210,6 +212,52 @@ TEST_F(StartUp, WritesNothingIntoADamagedFile)
         }
         EXPECT_THAT(failure, AnyOf(HasSubstr("damaged"), HasSubstr("malformed")));
         EXPECT_EQ(contentsOf(path), damaged);
+    }
+}
+
+TEST_F(StartUp, WritesNothingOnceAStatementHasMetDamage)
+{
+    for (const support::Damage damage :
+         {support::Damage::IndexOutOfStepWithItsTable, support::Damage::HeaderOverwritten}) {
+        SCOPED_TRACE(support::nameOf(damage));
+        QFile::remove(path);
+        start();
+        storeBalls(120);
+        awaitCheck();
+        support::damage(path, damage);
+        const QByteArray damaged = contentsOf(path);
+
+        // Taking back the last ball meets the damage. A team would not, but it goes in no more.
+        EXPECT_THROW(ExtraDao().executeUpdate("DELETE FROM ballbyballdetail WHERE id = 120"),
+                     DamagedFile);
+        Team team{.name = "Otago"};
+        EXPECT_THROW(TeamDao().create(team), DamagedFile);
+        EXPECT_TRUE(SQLConnectionManager::getConnection()->isDamaged());
+        EXPECT_EQ(contentsOf(path), damaged);
+    }
+}
+
+TEST_F(StartUp, TellsOfDamageWhetherAskedBeforeTheCheckFindsItOrAfter)
+{
+    start();
+    storeBalls(120);
+    quit();
+    support::damage(path, support::Damage::BitsFlippedInAPageOfBalls);
+
+    for (const bool askedFirst : {true, false}) {
+        SCOPED_TRACE(askedFirst ? "asked before" : "asked after");
+        Connection file(path);
+        file.checkAlongside();
+        QObject context;
+        int told = 0;
+        const auto ask = [&] { file.onDamage(&context, [&told] { ++told; }); };
+        if (askedFirst)
+            ask();
+        EXPECT_THROW(file.awaitCheck(), DamagedFile);
+        if (!askedFirst)
+            ask();
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(told, 1);
     }
 }
 

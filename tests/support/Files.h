@@ -24,6 +24,7 @@ enum class Damage {
     CutShortByAByte,
     BitsFlippedInAPageOfBalls,
     IndexOutOfStepWithItsTable,
+    HeaderOverwritten,
 };
 
 inline const char* nameOf(Damage damage)
@@ -37,6 +38,8 @@ inline const char* nameOf(Damage damage)
         return "bits flipped";
     case Damage::IndexOutOfStepWithItsTable:
         return "index out of step";
+    case Damage::HeaderOverwritten:
+        return "header overwritten";
     }
     return "";
 }
@@ -65,8 +68,8 @@ inline void putAnIndexOutOfStep(const QString& path)
 }
 
 /// Damages a file whose balls fill several pages: it loses its second half or its last byte, the
-/// page that holds the latest balls has the places of its rows garbled, or an index is out of
-/// step with the balls. Another program that has the file
+/// page that holds the latest balls has the places of its rows garbled, an index is out of step
+/// with the balls, or what SQLite writes first is overwritten. Another program that has the file
 /// open finds out at its next statement, as it would after any other program's write.
 inline void damage(const QString& path, Damage how)
 {
@@ -108,6 +111,9 @@ inline void damage(const QString& path, Damage how)
             byte ^= 0x55;
         break;
     }
+    case Damage::HeaderOverwritten:
+        bytes.replace(0, 16, "A page of notes.");
+        break;
     case Damage::IndexOutOfStepWithItsTable:
         break;
     }

@@ -148,6 +148,28 @@ TEST_F(FileTrouble, AnotherCopyHasTheFileOpen)
     EXPECT_EQ(driver::ScoringScreen(*scorer).score(), "1 / 0");
 }
 
+TEST_F(FileTrouble, DamageFoundAfterTheCheckIsSaidToBeAndNothingMoreIsWritten)
+{
+    support::damage(database.path(), support::Damage::HeaderOverwritten);
+    const QByteArray damaged = contentsOf(database.path());
+
+    driver::ScoringScreen screen(*scorer);
+    for (const char* tap : {"scbtnTwo", "scbtnThree"}) {
+        SCOPED_TRACE(tap);
+        scorer->tap(tap);
+        scorer->waitUntil([&] { return scorer->dialogTitle() == "The file is damaged"; });
+        EXPECT_THAT(scorer->text("contentLbl").toStdString(),
+                    HasSubstr((database.path() + " is damaged, so tallyo writes nothing into it.")
+                                  .toStdString()));
+        scorer->tap("Ok");
+        EXPECT_EQ(screen.score(), "1 / 0");
+    }
+    EXPECT_THAT(warnings.take(),
+                Contains("Cannot open the database " + database.path() + ": the file is damaged"));
+    quit();
+    EXPECT_EQ(contentsOf(database.path()), damaged);
+}
+
 TEST_F(FileTrouble, ADamagedFileIsSaidToBeAndWrittenNothingInto)
 {
     scorer.reset();

@@ -96,16 +96,16 @@ void Tallyo::configureBanner()
 
 void Tallyo::openDatabase(const store::InitDatabase& database)
 {
+    _database = std::make_unique<const store::InitDatabase>(database);
     try {
         database.initDatabase();
         _logger.debug(u"Database initialized.."_s);
         // Start-up does not wait for SQLite's check of the file, but nothing is written before it
-        // has answered.
-        store::requireOpen(store::SQLConnectionManager::getConnection())
-            .onDamage(this, [this, path = database.path()] {
-                cannotOpen(QDir::toNativeSeparators(path) + u": the file is damaged"_s,
-                           damagedNotice(path));
-            });
+        // has answered, nor once the file has been found damaged, however late.
+        store::requireOpen(store::SQLConnectionManager::getConnection()).onDamage(this, [this] {
+            cannotOpen(QDir::toNativeSeparators(_database->path()) + u": the file is damaged"_s,
+                       damagedNotice(_database->path()));
+        });
     } catch (const store::FileInUse& error) {
         cannotOpen(error.message(), inUseNotice(database.path()));
     } catch (const store::DamagedFile& error) {
@@ -203,6 +203,12 @@ void Tallyo::showError(const QString& message)
     if (_alert->isOpen() &&
         QStringList{errorTitle, inUseTitle, damagedTitle}.contains(_alert->info().title))
         return;
+    // So is a damaged one, and its notice says what to do.
+    if (const auto connection = store::SQLConnectionManager::getConnection();
+        connection && connection->isDamaged()) {
+        _alert->open(damagedNotice(_database->path()));
+        return;
+    }
     _alert->open(AlertVO::notice(errorTitle, message));
 }
 

@@ -69,6 +69,7 @@ private:
 
     CustomAlert* const _alert = new CustomAlert(this);
     ViewStack* _viewModule = nullptr;
+    std::unique_ptr<const store::InitDatabase> _database;
     std::unique_ptr<scoring::ScoreBoardController> _scoreController;
     platform::Logger _logger;
 };
