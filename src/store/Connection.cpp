@@ -3,6 +3,7 @@
 #include "platform/FileLock.h"
 #include "store/DatabaseError.h"
 #include "store/FileCheck.h"
+#include "store/JournalCopy.h"
 #include "store/SqlDate.h"
 
 #include <QFileInfo>
@@ -68,7 +69,9 @@ struct Connection::OpenConnections : QSet<Connection*> {
     }
 };
 
-Connection::Connection(const QString& path) : _lock(claim(path)), _name(uniqueName()), _path(path)
+Connection::Connection(const QString& path)
+    : _lock(claim(path)), _journalCopy(JournalCopy::ofJournalBeside(path)), _name(uniqueName()),
+      _path(path)
 {
     auto closeOnFailure = qScopeGuard([this] { close(); });
     QSqlDatabase database = QSqlDatabase::addDatabase(u"QSQLITE"_s, _name);
@@ -126,7 +129,10 @@ void Connection::close()
 
 void Connection::checkAlongside()
 {
-    _check = std::make_unique<FileCheck>(_path);
+    _check = std::make_unique<FileCheck>(_path, [copy = _journalCopy] {
+        if (copy)
+            copy->drop();
+    });
 }
 
 void Connection::awaitCheck()

@@ -20,6 +20,7 @@ namespace store {
 
 class DbTransaction;
 class FileCheck;
+class JournalCopy;
 
 /// An open SQLite file. Every failure that Qt Sql reports is thrown as a DatabaseError. From the
 /// first statement that finds the file damaged on, every statement throws DamagedFile, as if the
@@ -40,7 +41,9 @@ public:
 
     /// Has SQLite check every page and every index of the file on a thread of its own, for with
     /// many matches stored that takes longer than the rest of start-up. Until the check has
-    /// answered, the connection reads, but begins no transaction and writes nothing.
+    /// answered, the connection reads, but begins no transaction and writes nothing. Once it has
+    /// found the file sound, copies kept of the file and of a journal that lay beside it are
+    /// removed.
     void checkAlongside();
 
     /// Waits for the check, if there is one. Throws DamagedFile if the file is damaged.
@@ -78,6 +81,7 @@ private:
     void close();
 
     std::shared_ptr<const platform::FileLock> _lock; ///< first, to be let go of last
+    std::shared_ptr<const JournalCopy> _journalCopy; ///< made before SQLite sees the journal
     QString _name;
     QString _path;
     bool _openedReadOnly = false;

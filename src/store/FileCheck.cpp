@@ -42,7 +42,9 @@ bool isNoDatabase(const QSqlError& error)
     return primaryCodeOf(error) == SQLITE_NOTADB;
 }
 
-FileCheck::FileCheck(const QString& path) : _thread([this, path] { check(path); }) {}
+FileCheck::FileCheck(const QString& path, std::function<void()> onSound)
+    : _thread([this, path, onSound = std::move(onSound)] { check(path, onSound); })
+{}
 
 FileCheck::~FileCheck()
 {
@@ -55,7 +57,7 @@ FileCheck::~FileCheck()
     _thread.join();
 }
 
-void FileCheck::check(const QString& path)
+void FileCheck::check(const QString& path, const std::function<void()>& onSound)
 {
     static std::atomic<int> checks = 0;
     const QString name = u"tallyo-check-%1"_s.arg(++checks);
@@ -67,7 +69,7 @@ void FileCheck::check(const QString& path)
         sound = findsSound(database);
     }
     QSqlDatabase::removeDatabase(name);
-    answer(sound);
+    answer(sound, onSound);
 }
 
 bool FileCheck::findsSound(QSqlDatabase& database)
@@ -109,7 +111,7 @@ bool FileCheck::findsSound(QSqlDatabase& database)
     return std::get<QStringList>(findings) == QStringList{u"ok"_s};
 }
 
-void FileCheck::answer(bool sound)
+void FileCheck::answer(bool sound, const std::function<void()>& onSound)
 {
     const std::scoped_lock answering(_mutex);
     // A check stopped part-way has found nothing either way.
@@ -118,6 +120,8 @@ void FileCheck::answer(bool sound)
     _sound = sound;
     if (!sound)
         tellOfDamage();
+    else if (!_damageFound && onSound)
+        onSound();
     _answered.notify_all();
 }
 

@@ -30,7 +30,8 @@ class FileCheck : public QObject {
     Q_OBJECT
 
 public:
-    explicit FileCheck(const QString& path);
+    /// Starts the check. Should it find the file sound, the action runs on the check's thread.
+    explicit FileCheck(const QString& path, std::function<void()> onSound = {});
     /// Stops the check if it is still running, so that it never answers.
     ~FileCheck() override;
     Q_DISABLE_COPY_MOVE(FileCheck)
@@ -58,8 +59,8 @@ signals:
     void damageFound();
 
 private:
-    void check(const QString& path);
-    void answer(bool sound);
+    void check(const QString& path, const std::function<void()>& onSound);
+    void answer(bool sound, const std::function<void()>& onSound);
     [[nodiscard]] bool findsSound(QSqlDatabase& database);
     void tellOfDamage(); ///< with the mutex held
 

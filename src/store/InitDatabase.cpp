@@ -4,6 +4,7 @@
 #include "platform/Folders.h"
 #include "store/DatabaseError.h"
 #include "store/DbTransaction.h"
+#include "store/JournalCopy.h"
 #include "store/reference/Dissmisal.h"
 #include "store/reference/Extra.h"
 #include "store/reference/MatchFormat.h"
@@ -206,6 +207,11 @@ void InitDatabase::initDatabase() const
         upgrade(connection, _dataFolder);
         SQLConnectionManager::setConnection(SQLConnectionManager::KEY, connection);
     });
+}
+
+std::optional<QString> InitDatabase::keptCopy() const
+{
+    return JournalCopy::keptOf(path());
 }
 
 void InitDatabase::awaitCheck() const

@@ -31,6 +31,10 @@ public:
     /// connection reads but writes nothing, and once it has found damage it does neither.
     void initDatabase() const;
 
+    /// Where the file lies as it was before SQLite applied a journal that lay beside it, while that
+    /// copy is kept: until the check finds the file sound.
+    [[nodiscard]] std::optional<QString> keptCopy() const;
+
     /// Waits for the check of the registered connection's file. Throws DamagedFile, naming the
     /// file, if it has found damage.
     void awaitCheck() const;

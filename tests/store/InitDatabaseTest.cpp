@@ -12,10 +12,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <optional>
 
@@ -24,6 +26,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 using support::TemporaryDatabase;
+using testing::AnyOf;
 using testing::HasSubstr;
 
 QByteArray contentsOf(const QString& path)
@@ -283,6 +286,82 @@ TEST_F(StartUp, StopsTheCheckWhenTheProgramEnds)
     check.reset();
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(told, 1);
+}
+
+TEST_F(StartUp, KeepsTheFileAsItWasFoundWithAJournalUntilItIsFoundSound)
+{
+    const QString journal = path + "-journal";
+    const QString wal = path + "-wal";
+    // Another run is killed while it stores balls: it leaves a journal of what they overwrote, or
+    // a WAL of balls that it committed there.
+    const auto crashWhileStoring = [&](const QString& journalMode) {
+        const auto storeAndCrash = [&] {
+            start();
+            Connection& file = *SQLConnectionManager::getConnection();
+            file.awaitCheck();
+            file.execute("PRAGMA journal_mode = " + journalMode);
+            // Balls that do not fit in memory go into the file before the commit.
+            file.execute("PRAGMA cache_size = 10");
+            DbTransaction balls;
+            storeBalls(300);
+            if (journalMode == "WAL")
+                balls.commit();
+            std::raise(SIGKILL);
+        };
+        EXPECT_EXIT(storeAndCrash(), testing::KilledBySignal(SIGKILL), "");
+    };
+    const struct {
+        const char* journalMode;
+        bool putBackFromABackup;
+    } cases[] = {{"DELETE", false}, {"DELETE", true}, {"WAL", true}};
+    for (const auto& [journalMode, putBackFromABackup] : cases) {
+        SCOPED_TRACE(putBackFromABackup ? journalMode : "its own journal");
+        for (const QString& file : QDir(folder.path()).entryList({"tallyo*"}))
+            QFile::remove(folder.filePath(file));
+        start();
+        storeBalls(100);
+        quit();
+        const QByteArray backup = contentsOf(path);
+        start();
+        storeBalls(200);
+        quit();
+        crashWhileStoring(journalMode);
+
+        const QString left = QFileInfo::exists(wal) ? wal : journal;
+        ASSERT_GT(QFileInfo(left).size(), 0);
+        if (putBackFromABackup)
+            write(path, backup);
+        const QByteArray found = contentsOf(path);
+        const QByteArray journalFound = contentsOf(left);
+
+        std::string failure = "no failure";
+        try {
+            start();
+            awaitCheck();
+        } catch (const DamagedFile& error) {
+            failure = error.what();
+        }
+        if (!putBackFromABackup) {
+            // Its own journal takes back the balls of the run that was killed, and nothing is kept.
+            EXPECT_EQ(failure, "no failure");
+            EXPECT_EQ(valueOf("SELECT COUNT(*) FROM ballbyballdetail"), 300);
+            EXPECT_EQ(InitDatabase(path).keptCopy(), std::nullopt);
+            EXPECT_EQ(QDir(folder.path()).entryList({"tallyo*"}), QStringList{"tallyo.db"});
+            continue;
+        }
+        EXPECT_THAT(failure, AnyOf(HasSubstr("damaged"), HasSubstr("malformed")));
+        EXPECT_EQ(InitDatabase(path).keptCopy(), path + ".as-found");
+        EXPECT_EQ(contentsOf(path + ".as-found"), found);
+        EXPECT_EQ(contentsOf(left + ".as-found"), journalFound);
+
+        // Put back, the file is as it was backed up.
+        quit();
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QFile::rename(path + ".as-found", path));
+        start();
+        awaitCheck();
+        EXPECT_EQ(valueOf("SELECT COUNT(*) FROM ballbyballdetail"), 100);
+    }
 }
 
 TEST_F(StartUp, LeavesAFileThatIsNoDatabaseUntouched)

@@ -55,6 +55,19 @@ AlertVO damagedNotice(const QString& path)
                                file, inShell(file)));
 }
 
+/// The notice of a damaged file, and where the file lies as it was before a journal beside it was
+/// applied, which may be what damaged it.
+AlertVO damagedNotice(const store::InitDatabase& database)
+{
+    AlertVO notice = damagedNotice(database.path());
+    if (const std::optional<QString> copy = database.keptCopy())
+        notice.content +=
+            u"\n\nBefore opening it, tallyo kept it as it was, with the journal that lay "
+            "beside it, in %1. To put it back, quit tallyo and move %1 into its "
+            "place."_s.arg(QDir::toNativeSeparators(*copy));
+    return notice;
+}
+
 } // namespace
 
 Tallyo::Tallyo() : _logger(Logutil::getLogger(*this))
@@ -104,12 +117,12 @@ void Tallyo::openDatabase(const store::InitDatabase& database)
         // has answered, nor once the file has been found damaged, however late.
         store::requireOpen(store::SQLConnectionManager::getConnection()).onDamage(this, [this] {
             cannotOpen(QDir::toNativeSeparators(_database->path()) + u": the file is damaged"_s,
-                       damagedNotice(_database->path()));
+                       damagedNotice(*_database));
         });
     } catch (const store::FileInUse& error) {
         cannotOpen(error.message(), inUseNotice(database.path()));
     } catch (const store::DamagedFile& error) {
-        cannotOpen(error.message(), damagedNotice(database.path()));
+        cannotOpen(error.message(), damagedNotice(database));
     } catch (const platform::Error& error) {
         cannotOpen(error.message(),
                    AlertVO::notice(errorTitle, u"Cannot open the database "_s + error.message()));
@@ -206,7 +219,7 @@ void Tallyo::showError(const QString& message)
     // So is a damaged one, and its notice says what to do.
     if (const auto connection = store::SQLConnectionManager::getConnection();
         connection && connection->isDamaged()) {
-        _alert->open(damagedNotice(_database->path()));
+        _alert->open(damagedNotice(*_database));
         return;
     }
     _alert->open(AlertVO::notice(errorTitle, message));
