@@ -28,6 +28,7 @@ using namespace Qt::StringLiterals;
 using support::TemporaryDatabase;
 using testing::AnyOf;
 using testing::HasSubstr;
+using testing::Not;
 
 QByteArray contentsOf(const QString& path)
 {
@@ -364,6 +365,51 @@ TEST_F(StartUp, KeepsTheFileAsItWasFoundWithAJournalUntilItIsFoundSound)
     }
 }
 
+TEST_F(StartUp, LeavesAFileOfANewerVersionAsItIs)
+{
+    const auto setHeaderByte = [this](int offset, char value) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(offset);
+        file.write(QByteArray(1, value));
+    };
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } cases[] = {
+        {"tables of a newer version",
+         [] {
+             const int version = valueOf("PRAGMA user_version").toInt();
+             ExtraDao().executeUpdate(u"PRAGMA user_version = %1"_s.arg(version + 1));
+             quit();
+         }},
+        // The version of SQLite's format that writing the file takes.
+        {"a newer format",
+         [&] {
+             quit();
+             setHeaderByte(18, 3);
+         }},
+    };
+    for (const auto& [change, make] : cases) {
+        SCOPED_TRACE(change);
+        QFile::remove(path);
+        start();
+        make();
+        const QByteArray newer = contentsOf(path);
+
+        std::string failure = "no failure";
+        try {
+            start();
+        } catch (const NewerFile& error) {
+            failure = error.what();
+        }
+        EXPECT_THAT(failure, AllOf(HasSubstr(path.toStdString()),
+                                   HasSubstr("made by a newer version of tallyo")));
+        EXPECT_EQ(contentsOf(path), newer);
+        EXPECT_EQ(QDir(folder.path()).entryList({"tallyo*"}), QStringList{"tallyo.db"});
+    }
+}
+
 TEST_F(StartUp, LeavesAFileThatIsNoDatabaseUntouched)
 {
     const QByteArray letter = "Dear Sir, the pavilion roof is leaking again.";
@@ -394,6 +440,31 @@ TEST_F(StartUp, NamesAFileThatCannotBeMade)
         EXPECT_THAT(failureOfStart(), AllOf(HasSubstr(path.toStdString()), HasSubstr("folder")));
     }
     EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(StartUp, SaysWhyAFileOfAnEarlierVersionThatCannotBeWrittenToIsRefused)
+{
+    start();
+    ExtraDao().executeUpdate("DROP TABLE matchinnings");
+    ExtraDao().executeUpdate("PRAGMA user_version = 0");
+    quit();
+    const QByteArray earlier = contentsOf(path);
+
+    // Root may write to anything, so for a while it has to be somebody else (in root's group).
+    QFile around(folder.path());
+    ASSERT_TRUE(around.setPermissions(around.permissions() | QFile::ExeGroup));
+    QFile file(path);
+    ASSERT_TRUE(file.setPermissions(QFile::ReadOwner | QFile::ReadGroup));
+    constexpr uid_t nobody = 65534;
+    const bool isRoot = geteuid() == 0;
+    ASSERT_TRUE(!isRoot || setresuid(nobody, nobody, 0) == 0);
+    {
+        const auto beRootAgain = qScopeGuard([=] { EXPECT_TRUE(!isRoot || !setresuid(0, 0, 0)); });
+        EXPECT_THAT(failureOfStart(),
+                    AllOf(HasSubstr(path.toStdString()), HasSubstr("earlier version"),
+                          HasSubstr("cannot be written to"), Not(HasSubstr("createtables"))));
+    }
+    EXPECT_EQ(contentsOf(path), earlier);
 }
 
 TEST_F(StartUp, CanMoveOnToAnotherFile)

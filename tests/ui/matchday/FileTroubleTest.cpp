@@ -148,6 +148,26 @@ TEST_F(FileTrouble, AnotherCopyHasTheFileOpen)
     EXPECT_EQ(driver::ScoringScreen(*scorer).score(), "1 / 0");
 }
 
+TEST_F(FileTrouble, AFileOfANewerVersionIsLeftAsItIs)
+{
+    quit();
+    store::Connection(database.path()).execute("PRAGMA user_version = 1000");
+    const QByteArray newer = contentsOf(database.path());
+
+    restart();
+    EXPECT_THAT(scorer->texts(),
+                ElementsAre("Made by a newer version",
+                            database.path() +
+                                " was made by a newer version of tallyo, so this one leaves it as "
+                                "it is. Open it with the newer version.",
+                            "Ok"));
+    EXPECT_EQ(warnings.take().value(0), "Cannot open the database " + database.path() +
+                                            ": it was made by a newer version of tallyo");
+    scorer->tap("Ok");
+    quit();
+    EXPECT_EQ(contentsOf(database.path()), newer);
+}
+
 TEST_F(FileTrouble, DamageFoundAfterTheCheckIsSaidToBeAndNothingMoreIsWritten)
 {
     support::damage(database.path(), support::Damage::HeaderOverwritten);

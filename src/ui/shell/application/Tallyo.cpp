@@ -26,6 +26,7 @@ namespace {
 const QString errorTitle = u"Something went wrong"_s;
 const QString inUseTitle = u"Already open"_s;
 const QString damagedTitle = u"The file is damaged"_s;
+const QString newerTitle = u"Made by a newer version"_s;
 const QString reportsFeature = u"Analytics and Reports"_s;
 
 /// The file's name as a shell takes it, quoted only when it has to be.
@@ -66,6 +67,13 @@ AlertVO damagedNotice(const store::InitDatabase& database)
             "beside it, in %1. To put it back, quit tallyo and move %1 into its "
             "place."_s.arg(QDir::toNativeSeparators(*copy));
     return notice;
+}
+
+AlertVO newerNotice(const QString& path)
+{
+    return AlertVO::notice(
+        newerTitle, u"%1 was made by a newer version of tallyo, so this one leaves it as it "
+                    "is. Open it with the newer version."_s.arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace
@@ -121,6 +129,8 @@ void Tallyo::openDatabase(const store::InitDatabase& database)
         });
     } catch (const store::FileInUse& error) {
         cannotOpen(error.message(), inUseNotice(database.path()));
+    } catch (const store::NewerFile& error) {
+        cannotOpen(error.message(), newerNotice(database.path()));
     } catch (const store::DamagedFile& error) {
         cannotOpen(error.message(), damagedNotice(database));
     } catch (const platform::Error& error) {
@@ -213,8 +223,8 @@ void Tallyo::showError(const QString& message)
 {
     // Of errors that come together, the first is the cause, and a file that is not open is the
     // cause of any error.
-    if (_alert->isOpen() &&
-        QStringList{errorTitle, inUseTitle, damagedTitle}.contains(_alert->info().title))
+    if (_alert->isOpen() && QStringList{errorTitle, inUseTitle, damagedTitle, newerTitle}.contains(
+                                _alert->info().title))
         return;
     // So is a damaged one, and its notice says what to do.
     if (const auto connection = store::SQLConnectionManager::getConnection();
