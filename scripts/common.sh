@@ -12,7 +12,7 @@ missing_elsewhere() {
         for module in Qt6Quick Qt6QuickControls2 Qt6QuickLayouts Qt6Sql Qt6Network Qt6Xml; do
             pkg-config --atleast-version=6.4 "$module" || missing+=("$module 6.4 or later")
         done
-        for module in gtest gmock benchmark; do
+        for module in sqlite3 gtest gmock benchmark; do
             pkg-config --exists "$module" || missing+=("$module")
         done
     else

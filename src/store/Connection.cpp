@@ -3,6 +3,7 @@
 #include "platform/FileLock.h"
 #include "store/DatabaseError.h"
 #include "store/FileCheck.h"
+#include "store/JournalCopy.h"
 #include "store/SqlDate.h"
 
 #include <QFileInfo>
@@ -20,15 +21,6 @@ namespace store {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-[[noreturn]] void raise(const QSqlError& error)
-{
-    const QString message =
-        error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
-    if (isDamage(error))
-        throw DamagedFile(message);
-    throw DatabaseError(message);
-}
 
 std::shared_ptr<const platform::FileLock> claim(const QString& path)
 {
@@ -52,11 +44,9 @@ QString uniqueName()
 } // namespace
 
 struct Connection::Statement {
-    Statement(const QSqlDatabase& database, const QString& sql) : query(database)
+    explicit Statement(const QSqlDatabase& database) : query(database)
     {
         query.setForwardOnly(true);
-        if (!query.prepare(sql))
-            raise(query.lastError());
     }
 
     QSqlQuery query;
@@ -79,7 +69,9 @@ struct Connection::OpenConnections : QSet<Connection*> {
     }
 };
 
-Connection::Connection(const QString& path) : _lock(claim(path)), _name(uniqueName()), _path(path)
+Connection::Connection(const QString& path)
+    : _lock(claim(path)), _journalCopy(JournalCopy::ofJournalBeside(path)), _name(uniqueName()),
+      _path(path)
 {
     auto closeOnFailure = qScopeGuard([this] { close(); });
     QSqlDatabase database = QSqlDatabase::addDatabase(u"QSQLITE"_s, _name);
@@ -97,13 +89,28 @@ void Connection::open()
     _statements.clear();
     QSqlDatabase database = QSqlDatabase::database(_name, false);
     if (!database.open())
-        raise(database.lastError());
+        fail(database.lastError());
     _openedReadOnly = !QFileInfo(_path).isWritable();
 
     // A rollback journal keeps the database one file, and a full sync keeps every ball in it.
     for (const char* setting :
          {"page_size = 1024", "auto_vacuum = NONE", "journal_mode = DELETE", "synchronous = FULL"})
         execute(u"PRAGMA "_s + setting);
+    _readAsDatabase = true;
+}
+
+void Connection::fail(const QSqlError& error)
+{
+    const QString message =
+        error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
+    if (isDamage(error) || (_readAsDatabase && isNoDatabase(error))) {
+        // However late it is met, damage is treated as if the check had found it at start.
+        _damaged = true;
+        if (_check)
+            _check->damageMet();
+        throw DamagedFile(message);
+    }
+    throw DatabaseError(message);
 }
 
 Connection::~Connection()
@@ -123,7 +130,10 @@ void Connection::close()
 
 void Connection::checkAlongside()
 {
-    _check = std::make_unique<FileCheck>(_path);
+    _check = std::make_unique<FileCheck>(_path, [copy = _journalCopy] {
+        if (copy)
+            copy->drop();
+    });
 }
 
 void Connection::awaitCheck()
@@ -137,13 +147,22 @@ void Connection::onDamage(QObject* context, std::function<void()> action)
         _check->onDamage(context, std::move(action));
 }
 
+bool Connection::isDamaged() const
+{
+    return _damaged || (_check && _check->hasFoundDamage());
+}
+
 void Connection::admit(Access access)
 {
-    if (!_check || (access == Access::Reading && !_check->isDone()))
+    // Taking back what a failed transaction began leaves the file as it last was.
+    if (access == Access::TakingBack)
         return;
-    if (!_check->isSound())
+    if (!_damaged && _check && !_checkPassed && (access == Access::Writing || _check->isDone())) {
+        _damaged = !_check->waitForSoundness();
+        _checkPassed = !_damaged;
+    }
+    if (_damaged)
         throw DamagedFile(u"the file is damaged"_s);
-    _check.reset();
 }
 
 Connection::Statement& Connection::run(const QString& sql, const QVariantList& values,
@@ -156,8 +175,12 @@ Connection::Statement& Connection::run(const QString& sql, const QVariantList& v
         open();
 
     auto& statement = _statements[sql];
-    if (!statement)
-        statement = std::make_unique<Statement>(QSqlDatabase::database(_name, false), sql);
+    if (!statement) {
+        auto prepared = std::make_unique<Statement>(QSqlDatabase::database(_name, false));
+        if (!prepared->query.prepare(sql))
+            fail(prepared->query.lastError());
+        statement = std::move(prepared);
+    }
 
     QSqlQuery& query = statement->query;
     for (int position = 0; const QVariant& value : values) {
@@ -167,7 +190,7 @@ Connection::Statement& Connection::run(const QString& sql, const QVariantList& v
     if (!query.exec()) {
         const QSqlError error = query.lastError();
         query.finish();
-        raise(error);
+        fail(error);
     }
     return *statement;
 }
@@ -188,7 +211,7 @@ void Connection::select(const QString& sql, const QVariantList& values,
     while (query.next())
         onRow(Row(query, statement.positions));
     if (query.lastError().isValid())
-        raise(query.lastError());
+        fail(query.lastError());
 }
 
 int Connection::execute(const QString& sql, const QVariantList& values)
@@ -197,6 +220,11 @@ int Connection::execute(const QString& sql, const QVariantList& values)
     const int changed = query.numRowsAffected();
     query.finish();
     return changed;
+}
+
+void Connection::takeBack(const QString& sql)
+{
+    run(sql, {}, Access::TakingBack).query.finish();
 }
 
 int Connection::insert(const QString& sql, const QVariantList& values)

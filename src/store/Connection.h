@@ -10,6 +10,8 @@
 #include <memory>
 #include <unordered_map>
 
+class QSqlError;
+
 namespace platform {
 class FileLock;
 }
@@ -18,8 +20,11 @@ namespace store {
 
 class DbTransaction;
 class FileCheck;
+class JournalCopy;
 
-/// An open SQLite file. Every failure that Qt Sql reports is thrown as a DatabaseError.
+/// An open SQLite file. Every failure that Qt Sql reports is thrown as a DatabaseError. From the
+/// first statement that finds the file damaged on, every statement throws DamagedFile, as if the
+/// check at start had found it so.
 ///
 /// Values are bound to the `?` of a statement in order. A statement is prepared once and reused;
 /// no result is ever kept.
@@ -34,17 +39,22 @@ public:
     ~Connection();
     Q_DISABLE_COPY_MOVE(Connection)
 
-    /// Has SQLite check every page of the file on a thread of its own, for with many matches stored
-    /// that takes longer than the rest of start-up. Until the check has answered, the connection
-    /// reads, but begins no transaction and writes nothing. Once it has found damage, every
-    /// statement throws DamagedFile.
+    /// Has SQLite check every page and every index of the file on a thread of its own, for with
+    /// many matches stored that takes longer than the rest of start-up. Until the check has
+    /// answered, the connection reads, but begins no transaction and writes nothing. Once it has
+    /// found the file sound, copies kept of the file and of a journal that lay beside it are
+    /// removed.
     void checkAlongside();
 
-    /// Waits for the check, if there is one. Throws DamagedFile if it has found damage.
+    /// Waits for the check, if there is one. Throws DamagedFile if the file is damaged.
     void awaitCheck();
 
-    /// Has the action run by the event loop of the context's thread, should the check find damage.
+    /// Has the action run by the event loop of the context's thread, should the file be found
+    /// damaged, by the check or by a statement, or at once if it has been already.
     void onDamage(QObject* context, std::function<void()> action);
+
+    /// Whether the file is known to be damaged, by the check or by a statement. Does not wait.
+    [[nodiscard]] bool isDamaged() const;
 
     /// Runs a statement that reads: it is not held back by the check.
     void select(const QString& sql, const QVariantList& values,
@@ -61,17 +71,23 @@ private:
     struct OpenConnections;
     struct Statement;
 
-    enum class Access { Reading, Writing };
+    enum class Access { Reading, Writing, TakingBack };
 
     Statement& run(const QString& sql, const QVariantList& values, Access access);
     void admit(Access access);
+    [[noreturn]] void fail(const QSqlError& error);
+    void takeBack(const QString& sql);
     void open();
     void close();
 
     std::shared_ptr<const platform::FileLock> _lock; ///< first, to be let go of last
+    std::shared_ptr<const JournalCopy> _journalCopy; ///< made before SQLite sees the journal
     QString _name;
     QString _path;
     bool _openedReadOnly = false;
+    bool _readAsDatabase = false;
+    bool _checkPassed = false;
+    bool _damaged = false;
     std::unordered_map<QString, std::unique_ptr<Statement>> _statements;
     DbTransaction* _innermostTransaction = nullptr;
     std::unique_ptr<FileCheck> _check;

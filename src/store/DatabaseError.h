@@ -22,4 +22,10 @@ public:
     using DatabaseError::DatabaseError;
 };
 
+/// A newer version of tallyo, or of SQLite, made the file, so it is left as it is.
+class NewerFile : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 } // namespace store

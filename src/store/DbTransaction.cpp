@@ -44,9 +44,9 @@ void DbTransaction::rollback() noexcept
 {
     _connection->_innermostTransaction = _outer;
     try {
-        _connection->execute(_outer ? u"ROLLBACK TO nested"_s : u"ROLLBACK"_s);
+        _connection->takeBack(_outer ? u"ROLLBACK TO nested"_s : u"ROLLBACK"_s);
         if (_outer)
-            _connection->execute(u"RELEASE nested"_s);
+            _connection->takeBack(u"RELEASE nested"_s);
     } catch (const DatabaseError&) {
         // After some failures, a full disk among them, SQLite has already rolled back by itself.
     }

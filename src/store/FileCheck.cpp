@@ -1,8 +1,12 @@
 #include "store/FileCheck.h"
 
+#include <QScopeGuard>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <sqlite3.h>
 
 #include <atomic>
 #include <variant>
@@ -13,64 +17,112 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/// SQLite's own check. Answers its findings, or the error that kept it from being made.
-std::variant<QStringList, QSqlError> findingsOf(QSqlDatabase database)
+/// SQLite's primary result code, whatever extended code it gives.
+int primaryCodeOf(const QSqlError& error)
 {
-    if (!database.open())
-        return database.lastError();
-    QSqlQuery query(database);
-    query.setForwardOnly(true);
-    if (!query.exec(u"PRAGMA quick_check"_s))
-        return query.lastError();
-    QStringList findings;
-    while (query.next())
-        findings.append(query.value(0).toString());
-    if (query.lastError().isValid())
-        return query.lastError();
-    return findings;
+    return error.nativeErrorCode().toInt() & 0xff;
 }
 
-bool checkIsSound(const QString& path)
+sqlite3* handleOf(const QSqlDatabase& database)
 {
-    static std::atomic<int> checks = 0;
-    const QString name = u"tallyo-check-%1"_s.arg(++checks);
-    std::variant<QStringList, QSqlError> findings;
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
-        database.setDatabaseName(path);
-        database.setConnectOptions(u"QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=500"_s);
-        findings = findingsOf(database);
-    }
-    QSqlDatabase::removeDatabase(name);
-
-    if (const auto* error = std::get_if<QSqlError>(&findings))
-        return !isDamage(*error);
-    return std::get<QStringList>(findings) == QStringList{u"ok"_s};
+    const QVariant handle = database.driver()->handle();
+    Q_ASSERT(qstrcmp(handle.typeName(), "sqlite3*") == 0);
+    return *static_cast<sqlite3* const*>(handle.constData());
 }
 
 } // namespace
 
 bool isDamage(const QSqlError& error)
 {
-    // SQLite's primary result code, whatever extended code it gives.
-    constexpr int corrupt = 11;
-    return (error.nativeErrorCode().toInt() & 0xff) == corrupt;
+    return primaryCodeOf(error) == SQLITE_CORRUPT;
 }
 
-FileCheck::FileCheck(const QString& path)
-    : _thread([this, path] {
-          const bool sound = checkIsSound(path);
-          const std::scoped_lock answering(_mutex);
-          _sound = sound;
-          if (!sound)
-              emit damageFound();
-          _answered.notify_all();
-      })
+bool isNoDatabase(const QSqlError& error)
+{
+    return primaryCodeOf(error) == SQLITE_NOTADB;
+}
+
+FileCheck::FileCheck(const QString& path, std::function<void()> onSound)
+    : _thread([this, path, onSound = std::move(onSound)] { check(path, onSound); })
 {}
 
 FileCheck::~FileCheck()
 {
+    {
+        const std::scoped_lock stopping(_mutex);
+        _stopping = true;
+        if (_running)
+            sqlite3_interrupt(_running);
+    }
     _thread.join();
+}
+
+void FileCheck::check(const QString& path, const std::function<void()>& onSound)
+{
+    static std::atomic<int> checks = 0;
+    const QString name = u"tallyo-check-%1"_s.arg(++checks);
+    bool sound = true;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
+        database.setDatabaseName(path);
+        database.setConnectOptions(u"QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=500"_s);
+        sound = findsSound(database);
+    }
+    QSqlDatabase::removeDatabase(name);
+    answer(sound, onSound);
+}
+
+bool FileCheck::findsSound(QSqlDatabase& database)
+{
+    const std::variant<QStringList, QSqlError> findings = [&]() -> decltype(findings) {
+        if (!database.open())
+            return database.lastError();
+        // SQLite forgets an interrupt that comes while none of the connection's statements runs,
+        // so one is kept running from before the check can be stopped until it has ended.
+        QSqlQuery running(database);
+        running.setForwardOnly(true);
+        if (!running.exec(u"SELECT 1"_s) || !running.next())
+            return running.lastError();
+        {
+            const std::scoped_lock starting(_mutex);
+            if (_stopping)
+                return QStringList();
+            _running = handleOf(database);
+        }
+        const auto finished = qScopeGuard([this] {
+            const std::scoped_lock finishing(_mutex);
+            _running = nullptr;
+        });
+
+        QSqlQuery query(database);
+        query.setForwardOnly(true);
+        if (!query.exec(u"PRAGMA integrity_check"_s))
+            return query.lastError();
+        QStringList found;
+        while (query.next())
+            found.append(query.value(0).toString());
+        if (query.lastError().isValid())
+            return query.lastError();
+        return found;
+    }();
+
+    if (const auto* error = std::get_if<QSqlError>(&findings))
+        return !isDamage(*error) && !isNoDatabase(*error);
+    return std::get<QStringList>(findings) == QStringList{u"ok"_s};
+}
+
+void FileCheck::answer(bool sound, const std::function<void()>& onSound)
+{
+    const std::scoped_lock answering(_mutex);
+    // A check stopped part-way has found nothing either way.
+    if (_stopping)
+        return;
+    _sound = sound;
+    if (!sound)
+        tellOfDamage();
+    else if (!_damageFound && onSound)
+        onSound();
+    _answered.notify_all();
 }
 
 bool FileCheck::isDone() const
@@ -79,11 +131,30 @@ bool FileCheck::isDone() const
     return _sound.has_value();
 }
 
-bool FileCheck::isSound()
+bool FileCheck::waitForSoundness()
 {
     std::unique_lock waiting(_mutex);
-    _answered.wait(waiting, [this] { return _sound.has_value(); });
-    return *_sound;
+    _answered.wait(waiting, [this] { return _sound.has_value() || _damageFound; });
+    return !_damageFound;
+}
+
+void FileCheck::damageMet()
+{
+    const std::scoped_lock telling(_mutex);
+    tellOfDamage();
+    _answered.notify_all();
+}
+
+bool FileCheck::hasFoundDamage() const
+{
+    const std::scoped_lock reading(_mutex);
+    return _damageFound;
+}
+
+void FileCheck::tellOfDamage()
+{
+    if (!std::exchange(_damageFound, true))
+        emit damageFound();
 }
 
 void FileCheck::onDamage(QObject* context, std::function<void()> action)
@@ -92,7 +163,7 @@ void FileCheck::onDamage(QObject* context, std::function<void()> action)
     connect(this, &FileCheck::damageFound, context, std::move(action),
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     // Whoever was told already is not told again.
-    if (_sound && !*_sound)
+    if (_damageFound)
         emit damageFound();
 }
 

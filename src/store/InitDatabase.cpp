@@ -4,6 +4,7 @@
 #include "platform/Folders.h"
 #include "store/DatabaseError.h"
 #include "store/DbTransaction.h"
+#include "store/JournalCopy.h"
 #include "store/reference/Dissmisal.h"
 #include "store/reference/Extra.h"
 #include "store/reference/MatchFormat.h"
@@ -12,6 +13,7 @@
 
 #include <QDomDocument>
 #include <QFile>
+#include <QtEndian>
 
 namespace store {
 
@@ -33,6 +35,8 @@ auto namingFile(const QString& path, std::invocable auto work)
         throw FileInUse(named(error));
     } catch (const DamagedFile& error) {
         throw DamagedFile(named(error));
+    } catch (const NewerFile& error) {
+        throw NewerFile(named(error));
     } catch (const DatabaseError& error) {
         throw DatabaseError(named(error));
     }
@@ -104,6 +108,22 @@ void seedTable(TableDao<Record>&& dao, const SharedConnection& connection,
 /// Counts the versions of the schema file. It goes up by one whenever the file gains a statement.
 constexpr int schemaVersion = 1;
 
+/// Reads what SQLite's header says of the versions that made the file, before SQLite itself can
+/// write into it. A file that is none of SQLite's is left to SQLite to refuse.
+void refuseNewer(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray header = file.read(100);
+    if (header.size() < 100 || !header.startsWith(QByteArrayView("SQLite format 3", 16)))
+        return;
+    // The versions of SQLite's format that writing and reading the file take, and user_version.
+    const bool newerFormat = quint8(header[18]) > 2 || quint8(header[19]) > 2;
+    if (newerFormat || qFromBigEndian<qint32>(header.constData() + 60) > schemaVersion)
+        throw NewerFile(u"it was made by a newer version of tallyo"_s);
+}
+
 int versionOf(Connection& connection)
 {
     int version = 0;
@@ -164,10 +184,15 @@ void populate(const SharedConnection& connection, const QDir& dataFolder)
 
 /// A file made before the schema's latest statements gains what they make, without a word to the
 /// scorer. Every statement of the schema leaves alone what is there already.
-void upgrade(const SharedConnection& connection, const QDir& dataFolder)
+void upgrade(const SharedConnection& connection, const QString& path, const QDir& dataFolder)
 {
     if (versionOf(*connection) >= schemaVersion)
         return;
+    // SQLite would blame the first statement of the schema file.
+    if (!QFileInfo(path).isWritable())
+        throw DatabaseError(
+            u"it was made by an earlier version of tallyo and cannot be written to, "
+            "so it cannot gain what this version needs"_s);
     DbTransaction upgrade(DbTransaction::Purpose::Writing, connection);
     const QString schemaFile = dataFolder.filePath(u"createtables.xml"_s);
     namingFile(schemaFile, [&] { runSchema(connection, readXml(schemaFile)); });
@@ -196,6 +221,7 @@ void InitDatabase::initDatabase() const
 
     const QString path = this->path();
     namingFile(path, [&] {
+        refuseNewer(path);
         const SharedConnection connection = open(path);
         // The first read rolls back whatever a crash left half written, so the check finds the
         // file as it was last committed.
@@ -203,9 +229,14 @@ void InitDatabase::initDatabase() const
         connection->checkAlongside();
         if (isNew)
             populate(connection, _dataFolder);
-        upgrade(connection, _dataFolder);
+        upgrade(connection, path, _dataFolder);
         SQLConnectionManager::setConnection(SQLConnectionManager::KEY, connection);
     });
+}
+
+std::optional<QString> InitDatabase::keptCopy() const
+{
+    return JournalCopy::keptOf(path());
 }
 
 void InitDatabase::awaitCheck() const

@@ -25,11 +25,16 @@ public:
 
     /// Registers a connection to the file in place of any other. On failure none is registered, the
     /// file is as it was, and the DatabaseError names the file at fault: FileInUse while another
-    /// program of ours has it open, DamagedFile when SQLite finds it damaged.
+    /// program of ours has it open, NewerFile when a newer version made it, DamagedFile when SQLite
+    /// finds it damaged.
     ///
     /// SQLite's check of the whole file goes on alongside what follows: until it has answered, the
     /// connection reads but writes nothing, and once it has found damage it does neither.
     void initDatabase() const;
+
+    /// Where the file lies as it was before SQLite applied a journal that lay beside it, while that
+    /// copy is kept: until the check finds the file sound.
+    [[nodiscard]] std::optional<QString> keptCopy() const;
 
     /// Waits for the check of the registered connection's file. Throws DamagedFile, naming the
     /// file, if it has found damage.

@@ -2,26 +2,33 @@
 
 #include "store/DatabaseError.h"
 #include "store/DbTransaction.h"
+#include "store/FileCheck.h"
 #include "store/competition/Team.h"
 #include "store/match/BallByBall.h"
 #include "store/reference/Extra.h"
 #include "support/DatabaseTest.h"
 #include "support/Files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <optional>
 
 namespace store {
 namespace {
 
 using namespace Qt::StringLiterals;
 using support::TemporaryDatabase;
+using testing::AnyOf;
 using testing::HasSubstr;
+using testing::Not;
 
 QByteArray contentsOf(const QString& path)
 {
@@ -62,6 +69,27 @@ protected:
     }
 
     static QVariant valueOf(const QString& sql) { return ExtraDao().getValue(sql); }
+
+    /// Enough balls of one innings to fill pages of their own, in one transaction.
+    static void storeBalls(int count)
+    {
+        DbTransaction balls;
+        for (int ball = 1; ball <= count; ++ball) {
+            const BallByBall row{.ballNo = ball,
+                                 .matchId = 1,
+                                 .battingTeamName = "Otago",
+                                 .overNo = QString::number(ball / 6 + ball % 6 / 10.0),
+                                 .innings = 1,
+                                 .shotType = "Others"};
+            SQLConnectionManager::getConnection()->insert(ballByBallTable().insertStatement(),
+                                                          ballByBallTable().values(row));
+        }
+        balls.commit();
+    }
+
+    void awaitCheck() const { InitDatabase(path, folder.path()).awaitCheck(); }
+
+    static void quit() { SQLConnectionManager::setConnection(SQLConnectionManager::KEY, nullptr); }
 
     QTemporaryDir folder;
     QString path = folder.filePath("tallyo.db");
@@ -166,25 +194,14 @@ TEST_F(StartUp, GivesAnEmptyFileEveryTable)
 TEST_F(StartUp, WritesNothingIntoADamagedFile)
 {
     for (const support::Damage damage :
-         {support::Damage::CutShortMidPage, support::Damage::BitsFlippedInAPageOfBalls}) {
+         {support::Damage::CutShortMidPage, support::Damage::CutShortByAByte,
+          support::Damage::BitsFlippedInAPageOfBalls,
+          support::Damage::IndexOutOfStepWithItsTable}) {
         SCOPED_TRACE(support::nameOf(damage));
         QFile::remove(path);
         start();
-        {
-            DbTransaction innings;
-            for (int ball = 1; ball <= 120; ++ball) {
-                const BallByBall row{.ballNo = ball,
-                                     .matchId = 1,
-                                     .battingTeamName = "Otago",
-                                     .overNo = QString::number(ball / 6 + ball % 6 / 10.0),
-                                     .innings = 1,
-                                     .shotType = "Others"};
-                SQLConnectionManager::getConnection()->insert(ballByBallTable().insertStatement(),
-                                                              ballByBallTable().values(row));
-            }
-            innings.commit();
-        }
-        SQLConnectionManager::setConnection(SQLConnectionManager::KEY, nullptr);
+        storeBalls(120);
+        quit();
         support::damage(path, damage);
         const QByteArray damaged = contentsOf(path);
 
@@ -199,6 +216,197 @@ TEST_F(StartUp, WritesNothingIntoADamagedFile)
         }
         EXPECT_THAT(failure, AnyOf(HasSubstr("damaged"), HasSubstr("malformed")));
         EXPECT_EQ(contentsOf(path), damaged);
+    }
+}
+
+TEST_F(StartUp, WritesNothingOnceAStatementHasMetDamage)
+{
+    for (const support::Damage damage :
+         {support::Damage::IndexOutOfStepWithItsTable, support::Damage::HeaderOverwritten}) {
+        SCOPED_TRACE(support::nameOf(damage));
+        QFile::remove(path);
+        start();
+        storeBalls(120);
+        awaitCheck();
+        support::damage(path, damage);
+        const QByteArray damaged = contentsOf(path);
+
+        // Taking back the last ball meets the damage. A team would not, but it goes in no more.
+        EXPECT_THROW(ExtraDao().executeUpdate("DELETE FROM ballbyballdetail WHERE id = 120"),
+                     DamagedFile);
+        Team team{.name = "Otago"};
+        EXPECT_THROW(TeamDao().create(team), DamagedFile);
+        EXPECT_TRUE(SQLConnectionManager::getConnection()->isDamaged());
+        EXPECT_EQ(contentsOf(path), damaged);
+    }
+}
+
+TEST_F(StartUp, TellsOfDamageWhetherAskedBeforeTheCheckFindsItOrAfter)
+{
+    start();
+    storeBalls(120);
+    quit();
+    support::damage(path, support::Damage::BitsFlippedInAPageOfBalls);
+
+    for (const bool askedFirst : {true, false}) {
+        SCOPED_TRACE(askedFirst ? "asked before" : "asked after");
+        Connection file(path);
+        file.checkAlongside();
+        QObject context;
+        int told = 0;
+        const auto ask = [&] { file.onDamage(&context, [&told] { ++told; }); };
+        if (askedFirst)
+            ask();
+        EXPECT_THROW(file.awaitCheck(), DamagedFile);
+        if (!askedFirst)
+            ask();
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(told, 1);
+    }
+}
+
+TEST_F(StartUp, StopsTheCheckWhenTheProgramEnds)
+{
+    start();
+    storeBalls(2000);
+    quit();
+    support::damage(path, support::Damage::BitsFlippedInAPageOfBalls);
+
+    // Stopped at once, the check never gets to say that the file is damaged.
+    QObject context;
+    int told = 0;
+    std::optional<FileCheck> check(std::in_place, path);
+    check->onDamage(&context, [&told] { ++told; });
+    check.reset();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(told, 0);
+
+    check.emplace(path);
+    check->onDamage(&context, [&told] { ++told; });
+    EXPECT_FALSE(check->waitForSoundness());
+    check.reset();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(told, 1);
+}
+
+TEST_F(StartUp, KeepsTheFileAsItWasFoundWithAJournalUntilItIsFoundSound)
+{
+    const QString journal = path + "-journal";
+    const QString wal = path + "-wal";
+    // Another run is killed while it stores balls: it leaves a journal of what they overwrote, or
+    // a WAL of balls that it committed there.
+    const auto crashWhileStoring = [&](const QString& journalMode) {
+        const auto storeAndCrash = [&] {
+            start();
+            Connection& file = *SQLConnectionManager::getConnection();
+            file.awaitCheck();
+            file.execute("PRAGMA journal_mode = " + journalMode);
+            // Balls that do not fit in memory go into the file before the commit.
+            file.execute("PRAGMA cache_size = 10");
+            DbTransaction balls;
+            storeBalls(300);
+            if (journalMode == "WAL")
+                balls.commit();
+            std::raise(SIGKILL);
+        };
+        EXPECT_EXIT(storeAndCrash(), testing::KilledBySignal(SIGKILL), "");
+    };
+    const struct {
+        const char* journalMode;
+        bool putBackFromABackup;
+    } cases[] = {{"DELETE", false}, {"DELETE", true}, {"WAL", true}};
+    for (const auto& [journalMode, putBackFromABackup] : cases) {
+        SCOPED_TRACE(putBackFromABackup ? journalMode : "its own journal");
+        for (const QString& file : QDir(folder.path()).entryList({"tallyo*"}))
+            QFile::remove(folder.filePath(file));
+        start();
+        storeBalls(100);
+        quit();
+        const QByteArray backup = contentsOf(path);
+        start();
+        storeBalls(200);
+        quit();
+        crashWhileStoring(journalMode);
+
+        const QString left = QFileInfo::exists(wal) ? wal : journal;
+        ASSERT_GT(QFileInfo(left).size(), 0);
+        if (putBackFromABackup)
+            write(path, backup);
+        const QByteArray found = contentsOf(path);
+        const QByteArray journalFound = contentsOf(left);
+
+        std::string failure = "no failure";
+        try {
+            start();
+            awaitCheck();
+        } catch (const DamagedFile& error) {
+            failure = error.what();
+        }
+        if (!putBackFromABackup) {
+            // Its own journal takes back the balls of the run that was killed, and nothing is kept.
+            EXPECT_EQ(failure, "no failure");
+            EXPECT_EQ(valueOf("SELECT COUNT(*) FROM ballbyballdetail"), 300);
+            EXPECT_EQ(InitDatabase(path).keptCopy(), std::nullopt);
+            EXPECT_EQ(QDir(folder.path()).entryList({"tallyo*"}), QStringList{"tallyo.db"});
+            continue;
+        }
+        EXPECT_THAT(failure, AnyOf(HasSubstr("damaged"), HasSubstr("malformed")));
+        EXPECT_EQ(InitDatabase(path).keptCopy(), path + ".as-found");
+        EXPECT_EQ(contentsOf(path + ".as-found"), found);
+        EXPECT_EQ(contentsOf(left + ".as-found"), journalFound);
+
+        // Put back, the file is as it was backed up.
+        quit();
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QFile::rename(path + ".as-found", path));
+        start();
+        awaitCheck();
+        EXPECT_EQ(valueOf("SELECT COUNT(*) FROM ballbyballdetail"), 100);
+    }
+}
+
+TEST_F(StartUp, LeavesAFileOfANewerVersionAsItIs)
+{
+    const auto setHeaderByte = [this](int offset, char value) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(offset);
+        file.write(QByteArray(1, value));
+    };
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } cases[] = {
+        {"tables of a newer version",
+         [] {
+             const int version = valueOf("PRAGMA user_version").toInt();
+             ExtraDao().executeUpdate(u"PRAGMA user_version = %1"_s.arg(version + 1));
+             quit();
+         }},
+        // The version of SQLite's format that writing the file takes.
+        {"a newer format",
+         [&] {
+             quit();
+             setHeaderByte(18, 3);
+         }},
+    };
+    for (const auto& [change, make] : cases) {
+        SCOPED_TRACE(change);
+        QFile::remove(path);
+        start();
+        make();
+        const QByteArray newer = contentsOf(path);
+
+        std::string failure = "no failure";
+        try {
+            start();
+        } catch (const NewerFile& error) {
+            failure = error.what();
+        }
+        EXPECT_THAT(failure, AllOf(HasSubstr(path.toStdString()),
+                                   HasSubstr("made by a newer version of tallyo")));
+        EXPECT_EQ(contentsOf(path), newer);
+        EXPECT_EQ(QDir(folder.path()).entryList({"tallyo*"}), QStringList{"tallyo.db"});
     }
 }
 
@@ -232,6 +440,31 @@ TEST_F(StartUp, NamesAFileThatCannotBeMade)
         EXPECT_THAT(failureOfStart(), AllOf(HasSubstr(path.toStdString()), HasSubstr("folder")));
     }
     EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(StartUp, SaysWhyAFileOfAnEarlierVersionThatCannotBeWrittenToIsRefused)
+{
+    start();
+    ExtraDao().executeUpdate("DROP TABLE matchinnings");
+    ExtraDao().executeUpdate("PRAGMA user_version = 0");
+    quit();
+    const QByteArray earlier = contentsOf(path);
+
+    // Root may write to anything, so for a while it has to be somebody else (in root's group).
+    QFile around(folder.path());
+    ASSERT_TRUE(around.setPermissions(around.permissions() | QFile::ExeGroup));
+    QFile file(path);
+    ASSERT_TRUE(file.setPermissions(QFile::ReadOwner | QFile::ReadGroup));
+    constexpr uid_t nobody = 65534;
+    const bool isRoot = geteuid() == 0;
+    ASSERT_TRUE(!isRoot || setresuid(nobody, nobody, 0) == 0);
+    {
+        const auto beRootAgain = qScopeGuard([=] { EXPECT_TRUE(!isRoot || !setresuid(0, 0, 0)); });
+        EXPECT_THAT(failureOfStart(),
+                    AllOf(HasSubstr(path.toStdString()), HasSubstr("earlier version"),
+                          HasSubstr("cannot be written to"), Not(HasSubstr("createtables"))));
+    }
+    EXPECT_EQ(contentsOf(path), earlier);
 }
 
 TEST_F(StartUp, CanMoveOnToAnotherFile)

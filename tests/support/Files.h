@@ -18,18 +18,64 @@ inline QByteArray contentsOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-/// What a failing disk or an interrupted copy can do to a database file.
-enum class Damage { CutShortMidPage, BitsFlippedInAPageOfBalls };
+/// What a failing disk, an interrupted copy or a stray program can do to a database file.
+enum class Damage {
+    CutShortMidPage,
+    CutShortByAByte,
+    BitsFlippedInAPageOfBalls,
+    IndexOutOfStepWithItsTable,
+    HeaderOverwritten,
+};
 
 inline const char* nameOf(Damage damage)
 {
-    return damage == Damage::CutShortMidPage ? "cut short" : "bits flipped";
+    switch (damage) {
+    case Damage::CutShortMidPage:
+        return "cut short";
+    case Damage::CutShortByAByte:
+        return "cut short by a byte";
+    case Damage::BitsFlippedInAPageOfBalls:
+        return "bits flipped";
+    case Damage::IndexOutOfStepWithItsTable:
+        return "index out of step";
+    case Damage::HeaderOverwritten:
+        return "header overwritten";
+    }
+    return "";
 }
 
-/// Damages a file whose balls fill several pages: it loses its second half, or the page that holds
-/// the latest balls has the places of its rows garbled.
+/// The balls of the latest innings no longer lie where an index says: for a while the index was
+/// made to follow none of them.
+inline void putAnIndexOutOfStep(const QString& path)
+{
+    const QString index = QStringLiteral("ballbyballdetail_by_innings");
+    QString definition;
+    const auto redefine = [&](const QString& sql) {
+        store::Connection file(path);
+        file.execute(QStringLiteral("PRAGMA writable_schema = ON"));
+        file.execute(QStringLiteral("UPDATE sqlite_master SET sql = ? WHERE name = ?"),
+                     {sql, index});
+    };
+    store::Connection(path).select(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?"),
+                                   {index}, [&definition](const store::Row& row) {
+                                       definition = row[QStringLiteral("sql")].toString();
+                                   });
+    redefine(definition + QStringLiteral(" WHERE 0"));
+    store::Connection(path).execute(
+        QStringLiteral("UPDATE ballbyballdetail SET innings = innings + 1 WHERE innings = "
+                       "(SELECT MAX(innings) FROM ballbyballdetail)"));
+    redefine(definition);
+}
+
+/// Damages a file whose balls fill several pages: it loses its second half or its last byte, the
+/// page that holds the latest balls has the places of its rows garbled, an index is out of step
+/// with the balls, or what SQLite writes first is overwritten. Another program that has the file
+/// open finds out at its next statement, as it would after any other program's write.
 inline void damage(const QString& path, Damage how)
 {
+    if (how == Damage::IndexOutOfStepWithItsTable)
+        return putAnIndexOutOfStep(path);
+
     int rootOfBalls = 0;
     store::Connection(path).select(
         QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'ballbyballdetail'"), {},
@@ -43,22 +89,37 @@ inline void damage(const QString& path, Damage how)
     const qsizetype pageSize = qFromBigEndian<quint16>(bytes.constData() + 16);
     const auto page = [&](qsizetype number) { return bytes.data() + (number - 1) * pageSize; };
     ASSERT_GT(bytes.size() / pageSize, 4);
+    // The count of changes to the file, which tells others that their copies of its pages are old.
+    qToBigEndian(qFromBigEndian<quint32>(bytes.constData() + 24) + 1, bytes.data() + 24);
 
-    if (how == Damage::CutShortMidPage) {
-        ASSERT_TRUE(file.resize(bytes.size() / pageSize / 2 * pageSize + pageSize / 2));
-        return;
+    switch (how) {
+    case Damage::CutShortMidPage:
+        bytes.resize(bytes.size() / pageSize / 2 * pageSize + pageSize / 2);
+        break;
+    case Damage::CutShortByAByte:
+        bytes.chop(1);
+        break;
+    case Damage::BitsFlippedInAPageOfBalls: {
+        // Down the right edge of the tree of balls to its last leaf.
+        constexpr char interiorOfATable = 0x05;
+        qsizetype number = rootOfBalls;
+        ASSERT_EQ(*page(number), interiorOfATable);
+        while (*page(number) == interiorOfATable)
+            number = qFromBigEndian<quint32>(page(number) + 8);
+        // Past the leaf's header, where each of its rows is found.
+        for (char& byte : std::span(page(number) + 8, 16))
+            byte ^= 0x55;
+        break;
     }
-    // Down the right edge of the tree of balls to its last leaf.
-    constexpr char interiorOfATable = 0x05;
-    qsizetype number = rootOfBalls;
-    ASSERT_EQ(*page(number), interiorOfATable);
-    while (*page(number) == interiorOfATable)
-        number = qFromBigEndian<quint32>(page(number) + 8);
-    // Past the leaf's header, where each of its rows is found.
-    for (char& byte : std::span(page(number) + 8, 16))
-        byte ^= 0x55;
+    case Damage::HeaderOverwritten:
+        bytes.replace(0, 16, "A page of notes.");
+        break;
+    case Damage::IndexOutOfStepWithItsTable:
+        break;
+    }
     file.seek(0);
     file.write(bytes);
+    ASSERT_TRUE(file.resize(bytes.size()));
 }
 
 } // namespace support

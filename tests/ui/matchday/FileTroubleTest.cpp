@@ -169,6 +169,105 @@ TEST_F(FileTrouble, AnotherCopyHasTheFileOpen)
     EXPECT_EQ(driver::ScoringScreen(*scorer).score(), "1 / 0");
 }
 
+TEST_F(FileTrouble, AFileOfANewerVersionIsLeftAsItIs)
+{
+    quit();
+    store::Connection(database.path()).execute("PRAGMA user_version = 1000");
+    const QByteArray newer = contentsOf(database.path());
+
+    restart();
+    EXPECT_THAT(scorer->texts(),
+                ElementsAre("Made by a newer version",
+                            database.path() +
+                                " was made by a newer version of tallyo, so this one leaves it as "
+                                "it is. Open it with the newer version.",
+                            "Ok"));
+    EXPECT_EQ(warnings.take().value(0), "Cannot open the database " + database.path() +
+                                            ": it was made by a newer version of tallyo");
+    scorer->tap("Ok");
+    quit();
+    EXPECT_EQ(contentsOf(database.path()), newer);
+}
+
+TEST_F(FileTrouble, DamageFoundAfterTheCheckIsSaidToBeAndNothingMoreIsWritten)
+{
+    support::damage(database.path(), support::Damage::HeaderOverwritten);
+    const QByteArray damaged = contentsOf(database.path());
+
+    driver::ScoringScreen screen(*scorer);
+    for (const char* tap : {"scbtnTwo", "scbtnThree"}) {
+        SCOPED_TRACE(tap);
+        scorer->tap(tap);
+        scorer->waitUntil([&] { return scorer->dialogTitle() == "The file is damaged"; });
+        EXPECT_THAT(scorer->text("contentLbl").toStdString(),
+                    HasSubstr((database.path() + " is damaged, so tallyo writes nothing into it.")
+                                  .toStdString()));
+        scorer->tap("Ok");
+        EXPECT_EQ(screen.score(), "1 / 0");
+    }
+    EXPECT_THAT(warnings.take(),
+                Contains("Cannot open the database " + database.path() + ": the file is damaged"));
+    quit();
+    EXPECT_EQ(contentsOf(database.path()), damaged);
+}
+
+TEST_F(FileTrouble, AJournalLeftBesideABackupIsKeptWithTheFileAsItWas)
+{
+    quit();
+    const QByteArray backup = contentsOf(database.path());
+    // The file goes on to hold more balls, until a crash while it stores yet more leaves the
+    // journal of what they overwrote.
+    QProcess crash;
+    crash.start("/usr/bin/python3",
+                {"-c",
+                 "import os, sqlite3, sys\n"
+                 "file = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+                 "columns = ', '.join(column[1] for column in\n"
+                 "    file.execute('PRAGMA table_info(ballbyballdetail)') if column[1] != 'id')\n"
+                 "more = 'INSERT INTO ballbyballdetail (%s) SELECT %s FROM ballbyballdetail "
+                 "WHERE id = 1' % (columns, columns)\n"
+                 "file.execute('BEGIN')\n"
+                 "for ball in range(300): file.execute(more)\n"
+                 "file.execute('COMMIT')\n"
+                 "file.execute('PRAGMA cache_size = 10')\n"
+                 "file.execute('BEGIN')\n"
+                 "for ball in range(300): file.execute(more)\n"
+                 "os.kill(os.getpid(), 9)",
+                 database.path()});
+    ASSERT_TRUE(crash.waitForFinished());
+    const QString journal = database.path() + "-journal";
+    ASSERT_GT(QFileInfo(journal).size(), 0) << crash.readAllStandardError().toStdString();
+    {
+        QFile file(database.path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(backup);
+    }
+
+    restart();
+    scorer->waitUntil([&] { return scorer->dialogTitle() == "The file is damaged"; });
+    const QString copy = database.path() + ".as-found";
+    EXPECT_THAT(
+        scorer->text("contentLbl").toStdString(),
+        HasSubstr(("\n\nBefore opening it, tallyo kept it as it was, with the journal that "
+                   "lay beside it, in " +
+                   copy + ". To put it back, quit tallyo and move " + copy + " into its place.")
+                      .toStdString()));
+    EXPECT_THAT(warnings.take(),
+                Contains("Cannot open the database " + database.path() + ": the file is damaged"));
+    scorer->tap("Ok");
+    quit();
+    EXPECT_EQ(contentsOf(copy), backup);
+
+    ASSERT_TRUE(QFile::remove(database.path()));
+    ASSERT_TRUE(QFile::rename(copy, database.path()));
+    restart();
+    scorer->tap(scorer->row("recentMatches", 0));
+    scorer->tap("openBtn");
+    EXPECT_EQ(driver::ScoringScreen(*scorer).score(), "1 / 0");
+    scorer->tap("scbtnTwo");
+    EXPECT_EQ(driver::ScoringScreen(*scorer).score(), "3 / 0");
+}
+
 TEST_F(FileTrouble, ADamagedFileIsSaidToBeAndWrittenNothingInto)
 {
     scorer.reset();

@@ -26,6 +26,7 @@ namespace {
 const QString errorTitle = u"Something went wrong"_s;
 const QString inUseTitle = u"Already open"_s;
 const QString damagedTitle = u"The file is damaged"_s;
+const QString newerTitle = u"Made by a newer version"_s;
 const QString reportsFeature = u"Analytics and Reports"_s;
 
 /// The file's name as a shell takes it, quoted only when it has to be.
@@ -66,6 +67,26 @@ AlertVO damagedNotice(const QString& path)
                            "still be read, quit tallyo and run\n\n%2\n\n"
                            "Then move the damaged file aside, and rescued.db into its place."_s.arg(
                                file, rescueCommand(file)));
+}
+
+/// The notice of a damaged file, and where the file lies as it was before a journal beside it was
+/// applied, which may be what damaged it.
+AlertVO damagedNotice(const store::InitDatabase& database)
+{
+    AlertVO notice = damagedNotice(database.path());
+    if (const std::optional<QString> copy = database.keptCopy())
+        notice.content +=
+            u"\n\nBefore opening it, tallyo kept it as it was, with the journal that lay "
+            "beside it, in %1. To put it back, quit tallyo and move %1 into its "
+            "place."_s.arg(QDir::toNativeSeparators(*copy));
+    return notice;
+}
+
+AlertVO newerNotice(const QString& path)
+{
+    return AlertVO::notice(
+        newerTitle, u"%1 was made by a newer version of tallyo, so this one leaves it as it "
+                    "is. Open it with the newer version."_s.arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace
@@ -109,20 +130,22 @@ void Tallyo::configureBanner()
 
 void Tallyo::openDatabase(const store::InitDatabase& database)
 {
+    _database = std::make_unique<const store::InitDatabase>(database);
     try {
         database.initDatabase();
         _logger.debug(u"Database initialized.."_s);
         // Start-up does not wait for SQLite's check of the file, but nothing is written before it
-        // has answered.
-        store::requireOpen(store::SQLConnectionManager::getConnection())
-            .onDamage(this, [this, path = database.path()] {
-                cannotOpen(QDir::toNativeSeparators(path) + u": the file is damaged"_s,
-                           damagedNotice(path));
-            });
+        // has answered, nor once the file has been found damaged, however late.
+        store::requireOpen(store::SQLConnectionManager::getConnection()).onDamage(this, [this] {
+            cannotOpen(QDir::toNativeSeparators(_database->path()) + u": the file is damaged"_s,
+                       damagedNotice(*_database));
+        });
     } catch (const store::FileInUse& error) {
         cannotOpen(error.message(), inUseNotice(database.path()));
+    } catch (const store::NewerFile& error) {
+        cannotOpen(error.message(), newerNotice(database.path()));
     } catch (const store::DamagedFile& error) {
-        cannotOpen(error.message(), damagedNotice(database.path()));
+        cannotOpen(error.message(), damagedNotice(database));
     } catch (const platform::Error& error) {
         cannotOpen(error.message(),
                    AlertVO::notice(errorTitle, u"Cannot open the database "_s + error.message()));
@@ -134,9 +157,10 @@ void Tallyo::cannotOpen(const QString& cause, const AlertVO& notice)
     _logger.error(u"Cannot open the database "_s + cause);
     _withoutFile = notice;
     emit hasFileChanged();
-    // The check of the file can answer once a screen is up. Whatever was begun there cannot be
-    // stored, and a list read from a damaged file is not to be trusted.
-    if (_viewModule->activeView())
+    // The file can be found damaged once a screen is up. A match being scored stays in sight, for
+    // the scorer to go on with on paper; whatever was begun elsewhere cannot be stored, and a list
+    // read from a damaged file is not to be trusted.
+    if (_viewModule->activeView() && !_viewModule->active<ScoreMasterView>())
         showHome();
     _alert->open(notice);
 }
@@ -224,9 +248,15 @@ void Tallyo::showError(const QString& message)
 {
     // Of errors that come together, the first is the cause, and a file that is not open is the
     // cause of any error.
-    if (_alert->isOpen() &&
-        QStringList{errorTitle, inUseTitle, damagedTitle}.contains(_alert->info().title))
+    if (_alert->isOpen() && QStringList{errorTitle, inUseTitle, damagedTitle, newerTitle}.contains(
+                                _alert->info().title))
         return;
+    // So is a damaged one, and its notice says what to do.
+    if (const auto connection = store::SQLConnectionManager::getConnection();
+        connection && connection->isDamaged()) {
+        _alert->open(damagedNotice(*_database));
+        return;
+    }
     _alert->open(AlertVO::notice(errorTitle, message));
 }
 

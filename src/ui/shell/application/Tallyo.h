@@ -77,6 +77,7 @@ private:
 
     CustomAlert* const _alert = new CustomAlert(this);
     ViewStack* _viewModule = nullptr;
+    std::unique_ptr<const store::InitDatabase> _database;
     std::unique_ptr<scoring::ScoreBoardController> _scoreController;
     std::optional<AlertVO> _withoutFile; ///< the notice of why start-up left it without its file
     platform::Logger _logger;
