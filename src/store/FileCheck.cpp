@@ -1,5 +1,6 @@
 #include "store/FileCheck.h"
 
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -103,6 +104,19 @@ bool FileCheck::findsSound(QSqlDatabase& database)
             found.append(query.value(0).toString());
         if (query.lastError().isValid())
             return query.lastError();
+        query.finish();
+
+        // SQLite reads the missing end of a file cut short as zeros, which can pass for the text
+        // of a row, so the file must hold every page that its header counts.
+        qint64 pages = 0;
+        qint64 pageSize = 0;
+        if (!query.exec(u"SELECT * FROM pragma_page_count, pragma_page_size"_s) || !query.next())
+            return query.lastError();
+        pages = query.value(0).toLongLong();
+        pageSize = query.value(1).toLongLong();
+        if (const qint64 size = QFileInfo(database.databaseName()).size();
+            size < pages * pageSize || size % pageSize != 0)
+            found.append(u"the file ends within its last page"_s);
         return found;
     }();
 

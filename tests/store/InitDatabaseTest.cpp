@@ -195,7 +195,7 @@ TEST_F(StartUp, WritesNothingIntoADamagedFile)
 {
     for (const support::Damage damage :
          {support::Damage::CutShortMidPage, support::Damage::CutShortByAByte,
-          support::Damage::BitsFlippedInAPageOfBalls,
+          support::Damage::CutShortWithinARow, support::Damage::BitsFlippedInAPageOfBalls,
           support::Damage::IndexOutOfStepWithItsTable}) {
         SCOPED_TRACE(support::nameOf(damage));
         QFile::remove(path);

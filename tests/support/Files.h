@@ -22,6 +22,7 @@ inline QByteArray contentsOf(const QString& path)
 enum class Damage {
     CutShortMidPage,
     CutShortByAByte,
+    CutShortWithinARow,
     BitsFlippedInAPageOfBalls,
     IndexOutOfStepWithItsTable,
     HeaderOverwritten,
@@ -34,6 +35,8 @@ inline const char* nameOf(Damage damage)
         return "cut short";
     case Damage::CutShortByAByte:
         return "cut short by a byte";
+    case Damage::CutShortWithinARow:
+        return "cut short within a row";
     case Damage::BitsFlippedInAPageOfBalls:
         return "bits flipped";
     case Damage::IndexOutOfStepWithItsTable:
@@ -67,14 +70,23 @@ inline void putAnIndexOutOfStep(const QString& path)
     redefine(definition);
 }
 
-/// Damages a file whose balls fill several pages: it loses its second half or its last byte, the
-/// page that holds the latest balls has the places of its rows garbled, an index is out of step
-/// with the balls, or what SQLite writes first is overwritten. Another program that has the file
-/// open finds out at its next statement, as it would after any other program's write.
+/// Damages a file whose balls fill several pages: it loses its second half, its last byte, or the
+/// last letter of a row that ends the file, the page that holds the latest balls has the places of
+/// its rows garbled, an index is out of step with the balls, or what SQLite writes first is
+/// overwritten. Another program that has the file open finds out at its next statement, as it would
+/// after any other program's write.
 inline void damage(const QString& path, Damage how)
 {
     if (how == Damage::IndexOutOfStepWithItsTable)
         return putAnIndexOutOfStep(path);
+    if (how == Damage::CutShortWithinARow) {
+        // Two rows too long to share a page go on new pages at the end, each ending in its text.
+        const QString address =
+            QStringLiteral("https://scores.example.org/%1").arg(QString(900, u'x'));
+        for (int row = 0; row < 2; ++row)
+            store::Connection(path).execute(
+                QStringLiteral("INSERT INTO syncsettings (sc_url) VALUES (?)"), {address});
+    }
 
     int rootOfBalls = 0;
     store::Connection(path).select(
@@ -97,6 +109,10 @@ inline void damage(const QString& path, Damage how)
         bytes.resize(bytes.size() / pageSize / 2 * pageSize + pageSize / 2);
         break;
     case Damage::CutShortByAByte:
+        bytes.chop(1);
+        break;
+    case Damage::CutShortWithinARow:
+        ASSERT_EQ(bytes.back(), 'x');
         bytes.chop(1);
         break;
     case Damage::BitsFlippedInAPageOfBalls: {
