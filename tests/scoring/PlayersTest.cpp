@@ -162,6 +162,15 @@ TEST_F(Players, OneBroughtBackAfterRetiringIsNotOutOnTheCardAtOnce)
     hands.retire({"Retired Hurt", End::NonStriker});
     EXPECT_THAT(battingCard(), ElementsAre("a2 0(0) retd hurt"))
         << "back before the first ball, as if he had never left";
+
+    start(limitedOvers);
+    play("2");
+    hands.retire({"Retired Hurt", End::Striker});
+    play("W");
+    hands.batsmen({"a1", "a2"});
+    hands.undo();
+    EXPECT_EQ(nextBall(), "2/0 0.1 a3* a2 b11") << "the wicket that let him back undone";
+    EXPECT_THAT(battingCard(), ElementsAre("a1 2(1) retd hurt", "a2 0(0) not out"));
 }
 
 TEST_F(Players, UndoLeavesOneWhoCameBackAtHisNewEnd)

@@ -103,6 +103,8 @@ void InningsBook::removeLastBall()
     for (MatchBatting& row : _batting) {
         if (row.dismissedOnBallID == last.id)
             setDismissal(row, {}, 0);
+        // Whoever came back after the ball, or for it, did so into a place that it opened.
+        takeComeback(row, last.ballNo + 1);
         takeComeback(row, last.ballNo);
     }
     dropIfIdle(last.bowler.id);
