@@ -403,19 +403,27 @@ TEST_F(BallByBall, TheListOfMatchesSaysWhichSetUpsLackWhatOpeningNeeds)
     untossed.toss.clear();
     replay::MatchSetup oneOnASide = sidesAAndB(limitedOvers);
     oneOnASide.teams[1].players = QStringList{"b1"};
-    // What is stored, what is changed in it then, and why the match cannot be opened.
+    // What is stored, what is changed in it then (of the match with the id given), and why the
+    // match cannot be opened.
     const std::tuple<replay::MatchSetup, QString, const char*> cases[] = {
         {sidesAAndB(limitedOvers), "", nullptr},
-        {sidesAAndB(limitedOvers), "ground_id = 0", "before the ground"},
+        {sidesAAndB(limitedOvers), "UPDATE matchfixtures SET ground_id = 0 WHERE id = ?",
+         "before the ground"},
         {untossed, "", "before the toss"},
-        {sidesAAndB(limitedOvers), "toss_won_by = 999", "before the toss"},
+        {sidesAAndB(limitedOvers), "UPDATE matchfixtures SET toss_won_by = 999 WHERE id = ?",
+         "before the toss"},
         {oneOnASide, "", "fewer than two"},
+        {sidesAAndB(limitedOvers),
+         "DELETE FROM person WHERE id IN (SELECT member.person_id FROM teamtourplayerinfo member "
+         "JOIN matchplayers player ON player.player_id = member.id "
+         "WHERE player.match_id = ? AND player.batting_order > 1)",
+         "fewer than two"},
     };
     for (const auto& [setup, change, refusal] : cases) {
         SCOPED_TRACE(refusal ? refusal : "set up");
         const int id = replay::storeMatch(setup).id;
         if (!change.isEmpty())
-            TemporaryDatabase::query("UPDATE matchfixtures SET " + change + " WHERE id = ?", {id});
+            TemporaryDatabase::query(change, {id});
 
         EXPECT_EQ(store::MatchFixtureManager().isSetUp(id), refusal == nullptr);
         if (refusal)

@@ -1,6 +1,7 @@
 #include "store/match/MatchFixture.h"
 
 #include "store/SqlDate.h"
+#include "store/match/SquadSql.h"
 
 namespace store {
 
@@ -86,11 +87,11 @@ const QString selectFixtures =
     u"SELECT fixture.*, tournament.name AS tournament_name, ground.name AS ground_name "_s +
     fromFixtures + joinGround;
 
-/// Whether a side has a second player in its list.
+/// Whether a side has a second player in its list, counted as opening the match counts them.
 QString listsTwo(const QString& side)
 {
-    return u"EXISTS (SELECT 1 FROM matchplayers player "
-           "WHERE player.match_id = fixture.id AND player.team_tour_id = fixture.%1 "
+    return u"EXISTS (SELECT 1 "_s + squad::FROM_PLAYERS +
+           u"WHERE player.match_id = fixture.id AND player.team_tour_id = fixture.%1 "
            "LIMIT 1 OFFSET 1)"_s.arg(side);
 }
 

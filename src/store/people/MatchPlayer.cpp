@@ -1,6 +1,6 @@
 #include "store/people/MatchPlayer.h"
 
-#include "store/people/SquadSql.h"
+#include "store/match/SquadSql.h"
 
 namespace store {
 

@@ -1,6 +1,6 @@
 #include "store/people/Person.h"
 
-#include "store/people/SquadSql.h"
+#include "store/match/SquadSql.h"
 
 namespace store {
 

@@ -2,7 +2,7 @@
 
 #include "store/Table.h"
 #include "store/match/MatchFixture.h"
-#include "store/people/SquadSql.h"
+#include "store/match/SquadSql.h"
 #include "store/reference/PersonCategory.h"
 
 namespace store {
