@@ -252,6 +252,7 @@ TEST_F(FileTrouble, AJournalLeftBesideABackupIsKeptWithTheFileAsItWas)
                    "lay beside it, in " +
                    copy + ". To put it back, quit tallyo and move " + copy + " into its place.")
                       .toStdString()));
+    EXPECT_FALSE(scorer->find("contentLbl").property("truncated").toBool()) << "all of it in sight";
     EXPECT_THAT(warnings.take(),
                 Contains("Cannot open the database " + database.path() + ": the file is damaged"));
     scorer->tap("Ok");

@@ -7,6 +7,8 @@ CustomAlertSkin {
 
     required property CustomAlert host
 
+    // A notice of many lines, one that carries a command to run among them, is given more room.
+    implicitWidth: host.info.content.length > 240 ? 720 : 480
     title: host.info.title
     okText: host.info.ok_lbl
     cancelText: host.info.onlyOk ? "" : host.info.can_lbl
@@ -18,7 +20,7 @@ CustomAlertSkin {
         text: skin.host.info.content
         font.pixelSize: Theme.largeText
         wrapMode: Text.Wrap
-        maximumLineCount: 16
+        maximumLineCount: 20
         lineHeight: 1.15
         Layout.fillWidth: true
     }
