@@ -100,6 +100,7 @@ TEST_F(Rescue, TheCommandsTaughtSaveTheBallsThatCanBeReadAndMakeNoFileOfNothing)
             const QList<QVariantMap> saved =
                 TemporaryDatabase::query("SELECT * FROM ballbyballdetail WHERE match_id NOTNULL");
             EXPECT_EQ(rescue.output, QString("balls rescued: %1\n").arg(saved.size()));
+            EXPECT_EQ(rescue.errors, "") << "a rescue that works says no more than what it saved";
             EXPECT_GT(saved.size(), balls.size() / 2);
             EXPECT_LT(saved.size(), balls.size());
             for (const QVariantMap& ball : saved)
