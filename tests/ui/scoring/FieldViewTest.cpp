@@ -1,4 +1,5 @@
 #include "PadTest.h"
+#include "driver/OverEditPage.h"
 #include "driver/Scene.h"
 #include "store/match/MatchBatting.h"
 #include "ui/scoring/ScoreMasterView.h"
@@ -6,7 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <tuple>
 
 using replay::End;
 using support::nextBall;
@@ -39,6 +42,30 @@ protected:
     [[nodiscard]] QString powerPlay() const
     {
         return scorer->sees("powerPlay") ? scorer->text("powerPlay") : QString();
+    }
+
+    /// Quits, and opens the match stored last from the home screen.
+    void openLatestMatch()
+    {
+        restart();
+        const int matches = scorer->find("recentMatches").property("count").toInt();
+        scorer->tap(scorer->row("recentMatches", matches - 1));
+        scorer->tap("openBtn");
+    }
+
+    /// Corrects a ball of side A's first over in the over edit, given new runs or none, and comes
+    /// back to the field view.
+    void correct(int ball, const QString& runs = {})
+    {
+        tap({"Edit a bowl"});
+        driver::OverEditPage page(*scorer);
+        page.pickSide("A");
+        page.pickOver(1);
+        page.touch(ball, "overNo");
+        if (!runs.isEmpty())
+            page.change(ball, "Score", runs);
+        page.update();
+        tap({"backBtn"});
     }
 
     void openOverMatch(int overs, int playersASide = 11)
@@ -98,30 +125,57 @@ TEST_F(FieldViewTest, AnOverOfNineBallsCountsThoseThatAreOutOfSight)
 
 TEST_F(FieldViewTest, ASwapStandsUntilTheNextBall)
 {
-    start();
-    // At the start of the innings, and of the next over.
-    const std::pair<QString, std::function<void()>> cases[] = {
-        {"",
+    const std::tuple<const char*, QString, std::function<void()>> cases[] = {
+        {"the bowler of the first over", "", [this] { field().nextBowler("b4"); }},
+        {"the bowler of a new over", "0 0 0 0 0 0", [this] { field().nextBowler("b3"); }},
+        {"the over given to another bowler", "0 0", [this] { field().overWasBy("b4"); }},
+        {"a penalty to the batting side", "1", [this] { field().penalty("A"); }},
+        {"a penalty to the fielding side", "1", [this] { field().penalty("B"); }},
+        {"a correction that turns the batsmen about", "1 0", [this] { correct(1, "1"); }},
+        {"a correction of the score alone", "1 0", [this] { correct(0, "3"); }},
+        {"a correction that changes nothing", "1 0", [this] { correct(0); }},
+        {"a batsman brought in", "W",
+         [this] {
+             field().batsmen({"a2", "a9"});
+         }},
+        {"a retirement", "1",
+         [this] {
+             field().retire({"Retired Hurt", End::NonStriker});
+         }},
+        {"a ball added to the over", "0 0 0 0 0 0", [this] { field().addBall(); }},
+        {"the over ended", "0 0", [this] { field().endOver(); }},
+        {"nothing but the reopen", "1", [] {}},
+        {"the bowler of the first over and a penalty", "",
          [this] {
              field().nextBowler("b5");
              field().penalty("A");
          }},
-        {"0 0 0 0 0",
+        {"a penalty and the bowler of a new over", "0 0 0 0 0 0",
          [this] {
              field().penalty("B");
              field().nextBowler("b3");
          }},
     };
-    for (const auto& [balls, commands] : cases) {
-        if (!balls.isEmpty())
-            play(balls);
-        const QString chosen = field().batsman(End::NonStriker);
-        field().strike(chosen);
-        commands();
-        EXPECT_EQ(field().batsman(End::Striker), chosen);
-        play("1");
-        EXPECT_EQ(lastBall().strikerBatsmanName, chosen);
-        EXPECT_TRUE(lastBall().isStrikerChange);
+    for (const auto& [command, balls, give] : cases) {
+        for (const bool reopened : {false, true}) {
+            SCOPED_TRACE(std::string(command) + (reopened ? ", and a reopen" : ""));
+            replay::storeMatch(support::sidesAAndB(support::limitedOvers));
+            openLatestMatch();
+            if (!balls.isEmpty())
+                play(balls);
+            const QString chosen = field().batsman(End::NonStriker);
+            field().strike(chosen);
+
+            give();
+            EXPECT_EQ(field().batsman(End::Striker), chosen);
+            if (reopened) {
+                openLatestMatch();
+                EXPECT_EQ(field().batsman(End::Striker), chosen) << "after a reopen";
+            }
+            play("0");
+            EXPECT_EQ(lastBall().strikerBatsmanName, chosen);
+            EXPECT_TRUE(lastBall().isStrikerChange);
+        }
     }
 }
 
