@@ -1,4 +1,5 @@
 #include "PadTest.h"
+#include "platform/Clock.h"
 #include "ui/scoring/ScoreMasterView.h"
 
 namespace ui {
@@ -81,6 +82,10 @@ const Refusal refusals[] = {
 
 class RefusalTest : public PadTest, public testing::WithParamInterface<Refusal> {
 protected:
+    // In the middle of an hour: a minute put forward at its end turns back to its start, and an
+    // interruption begun then would end after it.
+    const platform::FixedClock clock{QDateTime({2026, 12, 30}, {14, 30}).toUTC()};
+
     [[nodiscard]] QRectF placeOf(const QString& name) const
     {
         const QQuickItem& item = scorer->find(name);
