@@ -288,5 +288,11 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay,
                          testing::Combine(testing::Values(limitedOvers, multiDay),
                                           testing::Range(0U, seeds())));
 
+/// Seeds past the first few that once found a fault, played always: a comeback and an undo (26),
+/// and a strike chosen by hand before a ball that was taken back (30).
+INSTANTIATE_TEST_SUITE_P(SeedsThatFoundFaults, RandomPlay,
+                         testing::Combine(testing::Values(limitedOvers, multiDay),
+                                          testing::Values(26U, 30U)));
+
 } // namespace
 } // namespace scoring

@@ -329,8 +329,14 @@ Transaction ScoringEngine::undo()
         for (const int batsman : lineup().batsmen())
             _transManager.bringBack(getCurrentTransaction(),
                                     _state.match.battingTeam().getPlayer(batsman));
-        if (undone.isStrikerChange && futureTrans().nonStriker.id == undone.striker.id)
+        // The striker whom the scorer chose for the ball taken back is his choice for the next:
+        // turned about if need be, else as one changed and changed back, which turns nothing.
+        if (undone.isStrikerChange && futureTrans().nonStriker.id == undone.striker.id) {
             lineup().changeStrike();
+        } else if (undone.isStrikerChange && lineup().strikeChanges() == 0) {
+            lineup().changeStrike();
+            lineup().changeStrike();
+        }
         next = futureTrans();
         publish(next);
     });
