@@ -258,9 +258,10 @@ private:
     void tell()
     {
         deleteLater();
-        // The handler may end the client, and this with it.
+        // The handler may end the client, and this with it: what it is given must outlive both.
         const HttpClient::Handler handle = std::exchange(_handle, {});
-        handle(*_response);
+        const HttpResponse response = std::move(*_response);
+        handle(response);
     }
 
     QNetworkRequest _request;

@@ -127,21 +127,31 @@ TEST(HttpClient, MayBeEndedByItsHandlerHoweverTheExchangeEnds)
     ScriptedServer server;
     server.on("/length", ScriptedServer::answer("ok"));
     server.on("/end", ScriptedServer::reply("HTTP/1.0 200 OK\r\n\r\nok"));
-    const std::pair<QString, std::chrono::milliseconds> exchanges[] = {
-        {server.address("/length"), 10s},
-        {server.address("/end"), 10s},
-        {u"http://127.0.0.1:1/"_s, 10s},
-        {server.address("/silent"), 10ms},
+    server.on("/closed", [](QTcpSocket& socket) { socket.close(); });
+    server.on("/long", server.endlessAnswer("HTTP/1.1 200 OK\r\n\r\n", QByteArray(65'536, ' ')));
+    const std::tuple<QString, std::chrono::milliseconds, std::string> exchanges[] = {
+        {server.address("/length"), 10s, "ok"},
+        {server.address("/end"), 10s, "ok"},
+        {server.address("/closed"), 10s, "!The connection was closed"},
+        {server.address("/long"), 10s, "!The answer is too long."},
+        {server.address("/silent"), 10ms, "!The service did not answer in time."},
+        {u"http://127.0.0.1:1/"_s, 10s, "!Connection refused"},
     };
-    for (const auto& [address, timeout] : exchanges) {
+    for (const auto& [address, timeout, heard] : exchanges) {
         auto client = std::make_unique<HttpClient>();
         QEventLoop loop;
-        client->send(QNetworkRequest(address), std::nullopt, timeout, [&](const HttpResponse&) {
-            client.reset();
-            loop.quit();
-        });
+        std::string read;
+        client->send(QNetworkRequest(address), std::nullopt, timeout,
+                     [&](const HttpResponse& response) {
+                         client.reset();
+                         // What the handler was given outlives the client.
+                         read = response.failure ? "!" + response.failure->toStdString()
+                                                 : response.body.toStdString();
+                         loop.quit();
+                     });
         loop.exec();
         EXPECT_FALSE(client) << address.toStdString();
+        EXPECT_THAT(read, testing::StartsWith(heard)) << address.toStdString();
     }
 }
 
