@@ -240,19 +240,41 @@ TEST_F(ScriptedService, ReadsAnAnswerHoweverItIsFramedAndHoweverItArrives)
     }
 }
 
-TEST_F(ScriptedService, IsFollowedWhereItRedirects)
+TEST_F(ScriptedService, IsFollowedWhereItRedirectsOnlyWithTheCallWhole)
 {
-    server.on("/wsdl", ScriptedServer::answer("", "302 Found\r\nLocation: /moved"));
-    server.on("/moved", ScriptedServer::answer(description()));
-    server.on("/call", ScriptedServer::answer("", "308 Permanent Redirect\r\nLocation: " +
-                                                      server.address("/called").toUtf8()));
-    server.on("/called", ScriptedServer::answer(ok));
-    EXPECT_EQ(put(wsdl), "ok");
-    // Only these redirects keep the call.
-    EXPECT_THAT(server.requests().last().toStdString(),
-                AllOf(testing::StartsWith("POST /called "), HasSubstr("<card><a>1</a></card>")));
+    const std::pair<std::string, bool> redirects[] = {
+        {"301 Moved Permanently", false}, {"302 Found", false},
+        {"303 See Other", false},         {"307 Temporary Redirect", true},
+        {"308 Permanent Redirect", true},
+    };
+    for (const auto& [status, keepsTheCall] : redirects) {
+        // The description is fetched wherever any redirect leads.
+        const QByteArray redirect = QByteArray::fromStdString(status) + "\r\nLocation: ";
+        server.on("/wsdl", ScriptedServer::answer("", redirect + "/moved"));
+        server.on("/moved", ScriptedServer::answer(description()));
+        server.on("/call",
+                  ScriptedServer::answer("", redirect + server.address("/called").toUtf8()));
+        server.on("/called", ScriptedServer::answer(ok));
+        // The call is answered only by the service that its envelope reached, headers and all.
+        if (keepsTheCall) {
+            EXPECT_EQ(put(wsdl), "ok") << status;
+            EXPECT_THAT(server.requests().last().toStdString(),
+                        AllOf(testing::StartsWith("POST /called "),
+                              HasSubstr("SOAPAction: \"urn:put\""),
+                              HasSubstr("<card><a>1</a></card>")))
+                << status;
+        } else {
+            EXPECT_EQ(put(wsdl), "!The service redirected the call with " + status +
+                                     ", which would drop its document.");
+            EXPECT_THAT(server.requests().last().toStdString(),
+                        AllOf(testing::StartsWith("POST /call "), HasSubstr("<card>")))
+                << status;
+        }
+    }
 
-    server.on("/call", ScriptedServer::answer("", "302 Found\r\nLocation: /call"));
+    server.on("/call", ScriptedServer::answer("", "307 Temporary Redirect\r\nLocation: /call"));
+    EXPECT_EQ(put(wsdl), "!The service redirected too often.");
+    server.on("/wsdl", ScriptedServer::answer("", "302 Found\r\nLocation: /wsdl"));
     EXPECT_EQ(put(wsdl), "!The service redirected too often.");
 }
 
