@@ -32,8 +32,8 @@ struct AnswerHead {
 /// alone, a status has three, a name of a field is followed by its colon, an answer without a
 /// body has none whatever its fields say, and an answer framed by the end of the connection is
 /// whole only if that end was not a reset. A bare line feed ends a line as well as a carriage
-/// return and a line feed do, and a line that begins with a space or a tab folds the field before
-/// it onto one line.
+/// return and a line feed do, and a line that begins with a space or a tab continues the field
+/// before it, the fold read as one space.
 class AnswerReader {
 public:
     /// What is read at most of the heads of an answer, interim ones included: far more than any
