@@ -59,6 +59,11 @@ bool isToken(QByteArrayView text)
     });
 }
 
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
 /// Whether a line holds what no line of a head may: a control character but the tab, such as a
 /// carriage return of its own or a zero byte.
 bool hasControl(QByteArrayView line)
@@ -139,15 +144,19 @@ AnswerReader::Step AnswerReader::readLine(const QByteArray& line)
     case Stage::StatusLine:
         return readStatusLine(line);
     case Stage::Fields:
-        if (!line.isEmpty()) {
-            readField(line);
-        } else if (_head.status < 200) {
-            _head = {}; // An interim answer: the final one follows.
-            _stage = Stage::StatusLine;
-        } else {
-            return frame();
+    case Stage::Trailer:
+        // A field is read once no folded line can follow it.
+        if (!line.isEmpty() && isBlank(line[0])) {
+            unfold(line);
+            return {};
         }
-        return {};
+        if (!_field.isEmpty())
+            readField(std::exchange(_field, {}));
+        if (!line.isEmpty()) {
+            _field = line;
+            return {};
+        }
+        return endFields();
     case Stage::ChunkSize:
         return readChunkSize(line);
     case Stage::ChunkEnd:
@@ -155,16 +164,35 @@ AnswerReader::Step AnswerReader::readLine(const QByteArray& line)
             throw notHttp();
         _stage = Stage::ChunkSize;
         return {};
-    case Stage::Trailer:
-        // The trailer's fields are not needed, but must be fields.
-        if (line.isEmpty())
-            _stage = Stage::Complete;
-        else
-            readField(line);
-        return {};
     default:
         return {};
     }
+}
+
+void AnswerReader::unfold(QByteArrayView line)
+{
+    // Before the first field a fold continues nothing, and another reader might take it for a
+    // field of its own.
+    if (_field.isEmpty())
+        throw notHttp();
+    // The fold and the spaces and tabs around it are one space.
+    while (!_field.isEmpty() && isBlank(_field.back()))
+        _field.chop(1);
+    _field += ' ';
+    _field += line.trimmed();
+}
+
+AnswerReader::Step AnswerReader::endFields()
+{
+    if (_stage == Stage::Trailer) {
+        _stage = Stage::Complete;
+    } else if (_head.status < 200) {
+        _head = {}; // An interim answer: the final one follows.
+        _stage = Stage::StatusLine;
+    } else {
+        return frame();
+    }
+    return {};
 }
 
 AnswerReader::Step AnswerReader::readStatusLine(const QByteArray& line)
@@ -185,10 +213,11 @@ AnswerReader::Step AnswerReader::readStatusLine(const QByteArray& line)
 
 void AnswerReader::readField(const QByteArray& line)
 {
-    // Neither a folded line nor a space before the colon: each could hide a field in another.
+    // No space before the colon: another reader might take the line for another field.
     const qsizetype colon = line.indexOf(':');
     if (colon < 0 || !isToken(QByteArrayView(line).first(colon)))
         throw notHttp();
+    // The trailer's fields are not needed, but must be fields.
     if (_stage != Stage::Fields)
         return;
     const QByteArray name = line.first(colon).toLower();

@@ -29,10 +29,11 @@ struct AnswerHead {
 /// it is given it keeps the head and an unfinished line, and it reads each byte once.
 ///
 /// Strict where leniency would let a cut or forged answer pass for a whole one: sizes are digits
-/// alone, a status has three, a folded field line is refused, an answer without a body has none
-/// whatever its fields say, and an answer framed by the end of the connection is whole only if
-/// that end was not a reset. A bare line feed ends a line as well as a carriage return and a
-/// line feed do.
+/// alone, a status has three, a name of a field is followed by its colon, an answer without a
+/// body has none whatever its fields say, and an answer framed by the end of the connection is
+/// whole only if that end was not a reset. A bare line feed ends a line as well as a carriage
+/// return and a line feed do, and a line that begins with a space or a tab continues the field
+/// before it, the fold read as one space.
 class AnswerReader {
 public:
     /// What is read at most of the heads of an answer, interim ones included: far more than any
@@ -74,7 +75,11 @@ private:
     std::optional<QByteArray> takeLine();
     Step readLine(const QByteArray& line);
     Step readStatusLine(const QByteArray& line);
+    /// Continues the field line before with a folded one.
+    void unfold(QByteArrayView line);
     void readField(const QByteArray& line);
+    /// Ends the fields of a head or of the trailer.
+    Step endFields();
     Step readChunkSize(const QByteArray& line);
     /// Decides the framing, once the head is complete.
     Step frame();
@@ -88,6 +93,7 @@ private:
     QString _failure;
     QByteArrayView _unread;
     QByteArray _line;
+    QByteArray _field; ///< The last field line, which a folded line may yet continue.
     qsizetype _headSize = 0;
     std::optional<qint64> _left; ///< Of the body or of its chunk; none when it runs to the end.
 };

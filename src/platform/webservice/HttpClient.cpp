@@ -214,7 +214,7 @@ private:
         const AnswerHead& head = _reader.head();
         const QByteArray location = head.fields.value("location");
         if (isRedirect(head.status) && !location.isEmpty()) {
-            follow(head.status, _address.resolved(QUrl::fromEncoded(location)));
+            follow(head, _address.resolved(QUrl::fromEncoded(location)));
         } else if (head.status >= 300) {
             end({.body = _answer,
                  .failure = u"The service answered %1 %2."_s.arg(head.status).arg(head.reason)});
@@ -223,15 +223,19 @@ private:
         }
     }
 
-    void follow(int status, const QUrl& address)
+    void follow(const AnswerHead& head, const QUrl& address)
     {
+        // Only these two keep the method and the body. Followed, any other would get a page in
+        // place of the post, and its answer would pass for that of a call never delivered.
+        if (_body && head.status != 307 && head.status != 308)
+            throw Error(
+                u"The service redirected the call with %1 %2, which would drop its document."_s
+                    .arg(head.status)
+                    .arg(head.reason));
         if (++_redirects > maxRedirects)
             throw Error(u"The service redirected too often."_s);
         if (!isFollowed(address) || (_address.scheme() == u"https" && address.scheme() == u"http"))
             throw Error(u"Only a redirect to the same protocol or to https is followed."_s);
-        // As browsers do: only these two keep the method and the body.
-        if (status != 307 && status != 308)
-            _body.reset();
         open(address);
     }
 
@@ -258,9 +262,10 @@ private:
     void tell()
     {
         deleteLater();
-        // The handler may end the client, and this with it.
+        // The handler may end the client, and this with it: what it is given must outlive both.
         const HttpClient::Handler handle = std::exchange(_handle, {});
-        handle(*_response);
+        const HttpResponse response = std::move(*_response);
+        handle(response);
     }
 
     QNetworkRequest _request;

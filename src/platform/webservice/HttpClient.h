@@ -31,8 +31,8 @@ public:
 
     /// Gets the address or, given a body, posts it there, with the request's headers. The handler
     /// is called once, from the event loop, when the timeout has passed at the latest, unless the
-    /// client is gone by then; it may end the client. Throws Error for any scheme but http and
-    /// https.
+    /// client is gone by then; it may end the client, and still read what it was given. Throws
+    /// Error for any scheme but http and https.
     void send(const QNetworkRequest& request, const std::optional<QByteArray>& body,
               std::chrono::milliseconds timeout, Handler handler);
 

@@ -52,6 +52,7 @@ TEST(AnswerReader, ReadsWhatHttpFramesAndRefusesWhatItDoesNot)
     const QByteArray ok = "HTTP/1.1 200 OK\r\n";
     const QByteArray chunked = ok + "Transfer-Encoding: chunked\r\n\r\n";
     const QByteArray fields = QByteArray("X:1\r\n").repeated(AnswerReader::maxHeadSize / 5 - 10);
+    const QByteArray folds = QByteArray(" 1\r\n").repeated(AnswerReader::maxHeadSize / 4 - 20);
     const struct {
         QByteArray answer;
         Then then;
@@ -103,17 +104,28 @@ TEST(AnswerReader, ReadsWhatHttpFramesAndRefusesWhatItDoesNot)
         {"HTTP/1.1 600 OK\r\n\r\n", Then::Closes, notHttp},
         {"HTTP/1.x 200 OK\r\n\r\n", Then::Closes, notHttp},
         {"HTTP/2 200 OK\r\n\r\n", Then::Closes, notHttp},
-        // The fields: neither folded nor spaced before the colon, and lines ended by a line feed.
+        // The fields: a folded line continues the field before it, whose value it cannot leave.
         {ok + "X-A: b\r\n Transfer-Encoding: chunked\r\nContent-Length: 2\r\n\r\nok",
+         Then::StaysOpen, "200 ok"},
+        {ok + "Content-Length:\r\n\t 2 \r\n \r\n\r\nokay", Then::StaysOpen, "200 ok"},
+        {ok + "Content-Length: 1\r\n 2\r\n\r\nokay", Then::StaysOpen, notHttp},
+        {ok + "Transfer-Encoding:\r\n chunked\r\n\r\n2\r\nok\r\n0\r\n\r\n", Then::StaysOpen,
+         "200 ok"},
+        {chunked + "2\r\nok\r\n0\r\nExpires: never,\r\n\tever\r\n\r\n", Then::StaysOpen, "200 ok"},
+        {ok + " Content-Length: 2\r\n\r\nok", Then::StaysOpen, notHttp},
+        {"HTTP/1.1 100 Continue\r\n X: 1\r\n\r\n" + ok + "Content-Length: 2\r\n\r\nok",
          Then::StaysOpen, notHttp},
+        // Nor spaced before the colon, and lines ended by a line feed.
         {ok + "Content-Length : 2\r\n\r\nok", Then::StaysOpen, notHttp},
         {ok + "X: 1\rContent-Length: 2\r\n\r\nok", Then::StaysOpen, notHttp},
         {ok + "Content-Length: 2\r\nX\r\n\r\nok", Then::StaysOpen, notHttp},
         {"HTTP/1.1 200 OK\nContent-Length: 2\n\nok", Then::StaysOpen, "200 ok"},
         {QByteArray(chunked).replace("\r\n", "\n") + "2\nok\n0\n\n", Then::StaysOpen, "200 ok"},
-        // A head of tiny fields, read up to its cap.
+        // A head of tiny fields or folds, read up to its cap.
         {ok + fields + "Content-Length: 2\r\n\r\nok", Then::StaysOpen, "200 ok"},
         {ok + fields + fields.first(100), Then::StaysOpen, "!The answer is too long."},
+        {ok + "X: 0\r\n" + folds + "Content-Length: 2\r\n\r\nok", Then::StaysOpen, "200 ok"},
+        {ok + "X: 0\r\n" + folds + folds.first(100), Then::StaysOpen, "!The answer is too long."},
         {"HTTP/1.1 100 Continue\r\n" + fields + "\r\n" + ok + fields, Then::StaysOpen,
          "!The answer is too long."},
     };

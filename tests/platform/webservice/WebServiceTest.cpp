@@ -127,21 +127,31 @@ TEST(HttpClient, MayBeEndedByItsHandlerHoweverTheExchangeEnds)
     ScriptedServer server;
     server.on("/length", ScriptedServer::answer("ok"));
     server.on("/end", ScriptedServer::reply("HTTP/1.0 200 OK\r\n\r\nok"));
-    const std::pair<QString, std::chrono::milliseconds> exchanges[] = {
-        {server.address("/length"), 10s},
-        {server.address("/end"), 10s},
-        {u"http://127.0.0.1:1/"_s, 10s},
-        {server.address("/silent"), 10ms},
+    server.on("/closed", [](QTcpSocket& socket) { socket.close(); });
+    server.on("/long", server.endlessAnswer("HTTP/1.1 200 OK\r\n\r\n", QByteArray(65'536, ' ')));
+    const std::tuple<QString, std::chrono::milliseconds, std::string> exchanges[] = {
+        {server.address("/length"), 10s, "ok"},
+        {server.address("/end"), 10s, "ok"},
+        {server.address("/closed"), 10s, "!The connection was closed"},
+        {server.address("/long"), 10s, "!The answer is too long."},
+        {server.address("/silent"), 10ms, "!The service did not answer in time."},
+        {u"http://127.0.0.1:1/"_s, 10s, "!Connection refused"},
     };
-    for (const auto& [address, timeout] : exchanges) {
+    for (const auto& [address, timeout, heard] : exchanges) {
         auto client = std::make_unique<HttpClient>();
         QEventLoop loop;
-        client->send(QNetworkRequest(address), std::nullopt, timeout, [&](const HttpResponse&) {
-            client.reset();
-            loop.quit();
-        });
+        std::string read;
+        client->send(QNetworkRequest(address), std::nullopt, timeout,
+                     [&](const HttpResponse& response) {
+                         client.reset();
+                         // What the handler was given outlives the client.
+                         read = response.failure ? "!" + response.failure->toStdString()
+                                                 : response.body.toStdString();
+                         loop.quit();
+                     });
         loop.exec();
         EXPECT_FALSE(client) << address.toStdString();
+        EXPECT_THAT(read, testing::StartsWith(heard)) << address.toStdString();
     }
 }
 
@@ -230,19 +240,41 @@ TEST_F(ScriptedService, ReadsAnAnswerHoweverItIsFramedAndHoweverItArrives)
     }
 }
 
-TEST_F(ScriptedService, IsFollowedWhereItRedirects)
+TEST_F(ScriptedService, IsFollowedWhereItRedirectsOnlyWithTheCallWhole)
 {
-    server.on("/wsdl", ScriptedServer::answer("", "302 Found\r\nLocation: /moved"));
-    server.on("/moved", ScriptedServer::answer(description()));
-    server.on("/call", ScriptedServer::answer("", "308 Permanent Redirect\r\nLocation: " +
-                                                      server.address("/called").toUtf8()));
-    server.on("/called", ScriptedServer::answer(ok));
-    EXPECT_EQ(put(wsdl), "ok");
-    // Only these redirects keep the call.
-    EXPECT_THAT(server.requests().last().toStdString(),
-                AllOf(testing::StartsWith("POST /called "), HasSubstr("<card><a>1</a></card>")));
+    const std::pair<std::string, bool> redirects[] = {
+        {"301 Moved Permanently", false}, {"302 Found", false},
+        {"303 See Other", false},         {"307 Temporary Redirect", true},
+        {"308 Permanent Redirect", true},
+    };
+    for (const auto& [status, keepsTheCall] : redirects) {
+        // The description is fetched wherever any redirect leads.
+        const QByteArray redirect = QByteArray::fromStdString(status) + "\r\nLocation: ";
+        server.on("/wsdl", ScriptedServer::answer("", redirect + "/moved"));
+        server.on("/moved", ScriptedServer::answer(description()));
+        server.on("/call",
+                  ScriptedServer::answer("", redirect + server.address("/called").toUtf8()));
+        server.on("/called", ScriptedServer::answer(ok));
+        // The call is answered only by the service that its envelope reached, headers and all.
+        if (keepsTheCall) {
+            EXPECT_EQ(put(wsdl), "ok") << status;
+            EXPECT_THAT(server.requests().last().toStdString(),
+                        AllOf(testing::StartsWith("POST /called "),
+                              HasSubstr("SOAPAction: \"urn:put\""),
+                              HasSubstr("<card><a>1</a></card>")))
+                << status;
+        } else {
+            EXPECT_EQ(put(wsdl), "!The service redirected the call with " + status +
+                                     ", which would drop its document.");
+            EXPECT_THAT(server.requests().last().toStdString(),
+                        AllOf(testing::StartsWith("POST /call "), HasSubstr("<card>")))
+                << status;
+        }
+    }
 
-    server.on("/call", ScriptedServer::answer("", "302 Found\r\nLocation: /call"));
+    server.on("/call", ScriptedServer::answer("", "307 Temporary Redirect\r\nLocation: /call"));
+    EXPECT_EQ(put(wsdl), "!The service redirected too often.");
+    server.on("/wsdl", ScriptedServer::answer("", "302 Found\r\nLocation: /wsdl"));
     EXPECT_EQ(put(wsdl), "!The service redirected too often.");
 }
 
