@@ -13,10 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -26,6 +24,7 @@ namespace store {
 namespace {
 
 using namespace Qt::StringLiterals;
+using support::asSomebodyElse;
 using support::TemporaryDatabase;
 using testing::AnyOf;
 using testing::HasSubstr;
@@ -42,17 +41,6 @@ void write(const QString& path, const QByteArray& contents)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(contents);
-}
-
-/// Root may write to anything, so for a while it has to be somebody else (in root's group).
-template <typename Work>
-void asSomebodyElse(Work work)
-{
-    constexpr uid_t nobody = 65534;
-    const bool isRoot = geteuid() == 0;
-    ASSERT_TRUE(!isRoot || setresuid(nobody, nobody, 0) == 0);
-    const auto beRootAgain = qScopeGuard([=] { EXPECT_TRUE(!isRoot || !setresuid(0, 0, 0)); });
-    work();
 }
 
 /// A folder with copies of the data files, which a test may damage.
