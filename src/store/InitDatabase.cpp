@@ -118,11 +118,10 @@ constexpr int schemaVersion = 1;
 QString realPathOf(const QString& path)
 {
     const QFileInfo named(path);
-    const QString real = named.exists() ? named.canonicalFilePath()
-                                        : QFileInfo(named.absolutePath()).canonicalFilePath();
-    if (real.isEmpty())
-        return path;
-    return named.exists() ? real : QDir(real).filePath(named.fileName());
+    if (named.exists())
+        return named.canonicalFilePath();
+    const QString folder = QFileInfo(named.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? path : QDir(folder).filePath(named.fileName());
 }
 
 /// What lies in the file's place, should it be no file: opening a named pipe would wait for ever,
@@ -151,7 +150,7 @@ QByteArray headerOf(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray header = file.read(100);
+    QByteArray header = file.read(100);
     if (header.size() < 100 || !header.startsWith(QByteArrayView("SQLite format 3", 16)))
         return {};
     return header;

@@ -151,7 +151,7 @@ TEST_F(FileTrouble, WhatStandsInTheFilesWayIsSaidAtStartAndTouchesNothing)
         const char* name;
         std::function<void()> make;
         std::function<void()> mend;
-        bool asSomebodyElse;
+        bool permissionsBind; ///< which they do not for root
         QString title;
         testing::Matcher<std::string> text;
     } troubles[] = {
@@ -222,25 +222,25 @@ TEST_F(FileTrouble, WhatStandsInTheFilesWayIsSaidAtStartAndTouchesNothing)
                     ".as-found.")
                        .toStdString())},
     };
-    for (const auto& [name, make, mend, asSomebodyElse, title, text] : troubles) {
-        SCOPED_TRACE(name);
+    for (const auto& trouble : troubles) {
+        SCOPED_TRACE(trouble.name);
         const QString score = driver::ScoringScreen(*scorer).score();
         quit();
         const QByteArray before = contentsOf(file);
-        make();
+        trouble.make();
 
         const auto start = [&] {
             restart();
-            scorer->waitUntil([&, &wanted = title] { return scorer->dialogTitle() == wanted; });
-            EXPECT_THAT(scorer->text("contentLbl").toStdString(), text);
+            scorer->waitUntil([&] { return scorer->dialogTitle() == trouble.title; });
+            EXPECT_THAT(scorer->text("contentLbl").toStdString(), trouble.text);
             EXPECT_THAT(warnings.take().filter("Cannot open the database " + file + ": "),
                         Not(IsEmpty()));
             expectHomeToSayWhy();
             quit();
         };
-        asSomebodyElse ? support::asSomebodyElse(start) : start();
+        trouble.permissionsBind ? support::asSomebodyElse(start) : start();
 
-        mend();
+        trouble.mend();
         EXPECT_EQ(contentsOf(file), before);
         restart();
         scorer->tap(scorer->row("recentMatches", 0));
