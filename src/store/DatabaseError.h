@@ -22,6 +22,12 @@ public:
     using DatabaseError::DatabaseError;
 };
 
+/// The file, or the folder it lies in, cannot be written to, so no ball could be stored.
+class UnwritableFile : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 /// A newer version of tallyo, or of SQLite, made the file, so it is left as it is.
 class NewerFile : public DatabaseError {
 public:

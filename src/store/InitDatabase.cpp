@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <sys/stat.h>
+
 namespace store {
 
 using namespace Qt::StringLiterals;
@@ -37,6 +39,8 @@ auto namingFile(const QString& path, std::invocable auto work)
         throw DamagedFile(named(error));
     } catch (const NewerFile& error) {
         throw NewerFile(named(error));
+    } catch (const UnwritableFile& error) {
+        throw UnwritableFile(named(error));
     } catch (const DatabaseError& error) {
         throw DatabaseError(named(error));
     }
@@ -108,20 +112,87 @@ void seedTable(TableDao<Record>&& dao, const SharedConnection& connection,
 /// Counts the versions of the schema file. It goes up by one whenever the file gains a statement.
 constexpr int schemaVersion = 1;
 
-/// Reads what SQLite's header says of the versions that made the file, before SQLite itself can
-/// write into it. A file that is none of SQLite's is left to SQLite to refuse.
-void refuseNewer(const QString& path)
+/// The file that a name leads to. SQLite follows links to it, and keeps its journal beside it
+/// rather than beside a link, so the claim, the copies and the check have to go by it too. A file
+/// yet to be made is made where its folder really lies.
+QString realPathOf(const QString& path)
+{
+    const QFileInfo named(path);
+    if (named.exists())
+        return named.canonicalFilePath();
+    const QString folder = QFileInfo(named.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? path : QDir(folder).filePath(named.fileName());
+}
+
+/// What lies in the file's place, should it be no file: opening a named pipe would wait for ever,
+/// and a link that leads nowhere would have SQLite make an empty file where it points, which would
+/// pass for the scorer's own.
+void refuseWhatIsNoFile(const QString& path, const QString& real)
+{
+    const QFileInfo named(path);
+    if (named.isSymLink() && !named.exists())
+        throw DatabaseError(u"it is a link to %1, which leads to no file"_s.arg(
+            QDir::toNativeSeparators(named.symLinkTarget())));
+    struct stat file {};
+    if (stat(QFile::encodeName(real).constData(), &file) != 0 || S_ISREG(file.st_mode))
+        return;
+    const QString kind = S_ISDIR(file.st_mode)    ? u"a folder"_s
+                         : S_ISFIFO(file.st_mode) ? u"a named pipe"_s
+                         : S_ISSOCK(file.st_mode) ? u"a socket"_s
+                                                  : u"a device"_s;
+    throw DatabaseError(u"it is %1, not a file"_s.arg(kind));
+}
+
+/// SQLite's header, where it says which versions made the file; empty for a file that is none of
+/// SQLite's, which is left to SQLite to refuse.
+QByteArray headerOf(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray header = file.read(100);
+        return {};
+    QByteArray header = file.read(100);
     if (header.size() < 100 || !header.startsWith(QByteArrayView("SQLite format 3", 16)))
+        return {};
+    return header;
+}
+
+int versionIn(const QByteArray& header)
+{
+    return qFromBigEndian<qint32>(header.constData() + 60);
+}
+
+/// Reads what the header says of the versions that made the file, before SQLite itself can write
+/// into it.
+void refuseNewer(const QByteArray& header)
+{
+    if (header.isEmpty())
         return;
     // The versions of SQLite's format that writing and reading the file take, and user_version.
     const bool newerFormat = quint8(header[18]) > 2 || quint8(header[19]) > 2;
-    if (newerFormat || qFromBigEndian<qint32>(header.constData() + 60) > schemaVersion)
+    if (newerFormat || versionIn(header) > schemaVersion)
         throw NewerFile(u"it was made by a newer version of tallyo"_s);
+}
+
+/// SQLite opens a file that it cannot write all the same, and says so only at the first ball. It
+/// stores a ball by way of a journal beside the file, so the folder has to take one.
+void refuseUnwritable(const QString& path, const QByteArray& header)
+{
+    const QFileInfo file(path);
+    const bool folderIsWritable = QFileInfo(file.path()).isWritable();
+    // SQLite would say no more than that it is unable to.
+    if (!file.exists() && !folderIsWritable)
+        throw DatabaseError(u"its folder is missing or cannot be written to"_s);
+    if (!file.exists())
+        return;
+    if (!file.isWritable() && !header.isEmpty() && versionIn(header) < schemaVersion)
+        throw UnwritableFile(
+            u"it was made by an earlier version of tallyo and cannot be written to, "
+            "so it cannot gain what this version needs"_s);
+    if (!file.isWritable())
+        throw UnwritableFile(u"the file cannot be written to"_s);
+    if (!folderIsWritable)
+        throw UnwritableFile(
+            u"the folder it lies in cannot be written to, so no journal can be made beside it"_s);
 }
 
 int versionOf(Connection& connection)
@@ -147,15 +218,6 @@ void runSeed(const SharedConnection& connection, const QDomDocument& seed)
               elementsAt(seed, {"data", "matchformats", "matchformat"}));
     seedTable(ExtraDao(), connection, elementsAt(seed, {"data", "extras", "extra"}));
     seedTable(DismissalDao(), connection, elementsAt(seed, {"data", "outs", "out"}));
-}
-
-SharedConnection open(const QString& path)
-{
-    // SQLite would say no more than that it is unable to.
-    const QFileInfo file(path);
-    if (!file.exists() && !QFileInfo(file.path()).isWritable())
-        throw DatabaseError(u"its folder is missing or cannot be written to"_s);
-    return std::make_shared<Connection>(path);
 }
 
 bool hasTables(Connection& connection)
@@ -184,15 +246,10 @@ void populate(const SharedConnection& connection, const QDir& dataFolder)
 
 /// A file made before the schema's latest statements gains what they make, without a word to the
 /// scorer. Every statement of the schema leaves alone what is there already.
-void upgrade(const SharedConnection& connection, const QString& path, const QDir& dataFolder)
+void upgrade(const SharedConnection& connection, const QDir& dataFolder)
 {
     if (versionOf(*connection) >= schemaVersion)
         return;
-    // SQLite would blame the first statement of the schema file.
-    if (!QFileInfo(path).isWritable())
-        throw DatabaseError(
-            u"it was made by an earlier version of tallyo and cannot be written to, "
-            "so it cannot gain what this version needs"_s);
     DbTransaction upgrade(DbTransaction::Purpose::Writing, connection);
     const QString schemaFile = dataFolder.filePath(u"createtables.xml"_s);
     namingFile(schemaFile, [&] { runSchema(connection, readXml(schemaFile)); });
@@ -221,22 +278,28 @@ void InitDatabase::initDatabase() const
 
     const QString path = this->path();
     namingFile(path, [&] {
-        refuseNewer(path);
-        const SharedConnection connection = open(path);
+        // The claim, the copies, the check and SQLite all go by the one path resolved here: a link
+        // changed meanwhile cannot part them.
+        const QString real = realPathOf(path);
+        refuseWhatIsNoFile(path, real);
+        const QByteArray header = headerOf(real);
+        refuseNewer(header);
+        refuseUnwritable(real, header);
+        const auto connection = std::make_shared<Connection>(real);
         // The first read rolls back whatever a crash left half written, so the check finds the
         // file as it was last committed.
         const bool isNew = !hasTables(*connection);
         connection->checkAlongside();
         if (isNew)
             populate(connection, _dataFolder);
-        upgrade(connection, path, _dataFolder);
+        upgrade(connection, _dataFolder);
         SQLConnectionManager::setConnection(SQLConnectionManager::KEY, connection);
     });
 }
 
 std::optional<QString> InitDatabase::keptCopy() const
 {
-    return JournalCopy::keptOf(path());
+    return JournalCopy::keptOf(realPathOf(path()));
 }
 
 void InitDatabase::awaitCheck() const

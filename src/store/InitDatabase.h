@@ -23,17 +23,20 @@ public:
     /// when the documents folder cannot be made.
     [[nodiscard]] QString path() const;
 
-    /// Registers a connection to the file in place of any other. On failure none is registered, the
-    /// file is as it was, and the DatabaseError names the file at fault: FileInUse while another
-    /// program of ours has it open, NewerFile when a newer version made it, DamagedFile when SQLite
-    /// finds it damaged.
+    /// Registers a connection to the file in place of any other, following a link to the file it
+    /// leads to. On failure none is registered, the file is as it was, and the DatabaseError names
+    /// the file at fault: FileInUse while another program of ours has it open, NewerFile when a
+    /// newer version made it, UnwritableFile when it or its folder cannot be written to,
+    /// DamagedFile when SQLite finds it damaged. What is no file, a folder or a named pipe or a
+    /// link that leads nowhere, is refused without being opened.
     ///
     /// SQLite's check of the whole file goes on alongside what follows: until it has answered, the
     /// connection reads but writes nothing, and once it has found damage it does neither.
     void initDatabase() const;
 
     /// Where the file lies as it was before SQLite applied a journal that lay beside it, while that
-    /// copy is kept: until the check finds the file sound.
+    /// copy is kept: until the check finds the file sound. It lies beside the file that a link
+    /// leads to.
     [[nodiscard]] std::optional<QString> keptCopy() const;
 
     /// Waits for the check of the registered connection's file. Throws DamagedFile, naming the

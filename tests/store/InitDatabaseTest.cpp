@@ -13,9 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -25,6 +24,7 @@ namespace store {
 namespace {
 
 using namespace Qt::StringLiterals;
+using support::asSomebodyElse;
 using support::TemporaryDatabase;
 using testing::AnyOf;
 using testing::HasSubstr;
@@ -291,8 +291,6 @@ TEST_F(StartUp, StopsTheCheckWhenTheProgramEnds)
 
 TEST_F(StartUp, KeepsTheFileAsItWasFoundWithAJournalUntilItIsFoundSound)
 {
-    const QString journal = path + "-journal";
-    const QString wal = path + "-wal";
     // Another run is killed while it stores balls: it leaves a journal of what they overwrote, or
     // a WAL of balls that it committed there.
     const auto crashWhileStoring = [&](const QString& journalMode) {
@@ -312,27 +310,44 @@ TEST_F(StartUp, KeepsTheFileAsItWasFoundWithAJournalUntilItIsFoundSound)
         EXPECT_EXIT(storeAndCrash(), testing::KilledBySignal(SIGKILL), "");
     };
     const struct {
+        const char* name;
         const char* journalMode;
         bool putBackFromABackup;
-    } cases[] = {{"DELETE", false}, {"DELETE", true}, {"WAL", true}};
-    for (const auto& [journalMode, putBackFromABackup] : cases) {
-        SCOPED_TRACE(putBackFromABackup ? journalMode : "its own journal");
+        bool throughLinks;
+    } cases[] = {
+        {"its own journal", "DELETE", false, false},
+        {"DELETE", "DELETE", true, false},
+        {"WAL", "WAL", true, false},
+        // SQLite looks for the journal beside the file that the links lead to.
+        {"a link to a link in another folder", "DELETE", true, true},
+    };
+    for (const auto& [name, journalMode, putBackFromABackup, throughLinks] : cases) {
+        SCOPED_TRACE(name);
+        QDir(folder.filePath("elsewhere")).removeRecursively();
         for (const QString& file : QDir(folder.path()).entryList({"tallyo*"}))
             QFile::remove(folder.filePath(file));
+        const QString file = throughLinks ? folder.filePath("elsewhere/kept/tallyo.db") : path;
+        if (throughLinks) {
+            ASSERT_TRUE(QDir(folder.path()).mkpath("elsewhere/kept"));
+            ASSERT_TRUE(QFile::link("elsewhere/via.db", path));
+            ASSERT_TRUE(QFile::link("kept/tallyo.db", folder.filePath("elsewhere/via.db")));
+            write(file, {});
+        }
         start();
         storeBalls(100);
         quit();
-        const QByteArray backup = contentsOf(path);
+        const QByteArray backup = contentsOf(file);
         start();
         storeBalls(200);
         quit();
         crashWhileStoring(journalMode);
 
-        const QString left = QFileInfo::exists(wal) ? wal : journal;
+        const QString wal = file + "-wal";
+        const QString left = QFileInfo::exists(wal) ? wal : file + "-journal";
         ASSERT_GT(QFileInfo(left).size(), 0);
         if (putBackFromABackup)
-            write(path, backup);
-        const QByteArray found = contentsOf(path);
+            write(file, backup);
+        const QByteArray found = contentsOf(file);
         const QByteArray journalFound = contentsOf(left);
 
         std::string failure = "no failure";
@@ -351,14 +366,14 @@ TEST_F(StartUp, KeepsTheFileAsItWasFoundWithAJournalUntilItIsFoundSound)
             continue;
         }
         EXPECT_THAT(failure, AnyOf(HasSubstr("damaged"), HasSubstr("malformed")));
-        EXPECT_EQ(InitDatabase(path).keptCopy(), path + ".as-found");
-        EXPECT_EQ(contentsOf(path + ".as-found"), found);
+        EXPECT_EQ(InitDatabase(path).keptCopy(), file + ".as-found");
+        EXPECT_EQ(contentsOf(file + ".as-found"), found);
         EXPECT_EQ(contentsOf(left + ".as-found"), journalFound);
 
         // Put back, the file is as it was backed up.
         quit();
-        ASSERT_TRUE(QFile::remove(path));
-        ASSERT_TRUE(QFile::rename(path + ".as-found", path));
+        ASSERT_TRUE(QFile::remove(file));
+        ASSERT_TRUE(QFile::rename(file + ".as-found", file));
         start();
         awaitCheck();
         EXPECT_EQ(valueOf("SELECT COUNT(*) FROM ballbyballdetail"), 100);
@@ -419,12 +434,109 @@ TEST_F(StartUp, LeavesAFileThatIsNoDatabaseUntouched)
     EXPECT_EQ(contentsOf(path), letter);
 }
 
+TEST_F(StartUp, RefusesWhatIsNoFileWithoutOpeningIt)
+{
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        std::string cause;
+    } cases[] = {
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkdir(path)); }, "it is a folder, not a file"},
+        {"a link to a device", [&] { ASSERT_TRUE(QFile::link("/dev/null", path)); },
+         "it is a device, not a file"},
+        // A file made where the link points would pass for the scorer's own, with no match in it.
+        {"a link that leads to no file", [&] { ASSERT_TRUE(QFile::link("gone.db", path)); },
+         "/gone.db, which leads to no file"},
+        {"links that lead round in a circle",
+         [&] {
+             ASSERT_TRUE(QFile::link("round.db", path));
+             ASSERT_TRUE(QFile::link("tallyo.db", QFileInfo(path).path() + "/round.db"));
+         },
+         "which leads to no file"},
+        // Opening one waits until another program opens it to write.
+        {"a named pipe", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(path), 0644), 0); },
+         "it is a named pipe, not a file"},
+    };
+    for (const auto& [name, make, cause] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(QDir(folder.path()).mkdir(name));
+        path = folder.filePath(name + u"/tallyo.db"_s);
+        make();
+        const QDir around(QFileInfo(path).path());
+        const auto everything = QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot;
+        const QStringList before = around.entryList(everything);
+
+        EXPECT_THAT(failureOfStart(),
+                    AllOf(HasSubstr(path.toStdString()), HasSubstr(cause), Not(HasSubstr("SQL"))));
+        EXPECT_EQ(around.entryList(everything), before);
+        EXPECT_FALSE(QFileInfo(path).isFile());
+    }
+}
+
+TEST_F(StartUp, SaysAtOnceThatTheFileOrItsFolderCannotBeWrittenTo)
+{
+    using Permission = QFile::Permission;
+    const QFile::Permissions writable = Permission::ReadOwner | Permission::WriteOwner |
+                                        Permission::ReadGroup | Permission::WriteGroup;
+    const QFile::Permissions readOnly = Permission::ReadOwner | Permission::ReadGroup;
+    const QFile::Permissions searchable = Permission::ExeOwner | Permission::ExeGroup;
+    const struct {
+        const char* name;
+        QString file;
+        QString link;
+        bool fileWritable;
+        bool folderWritable;
+        const char* cause;
+    } cases[] = {
+        {"the file", "a/tallyo.db", {}, false, true, "the file cannot be written to"},
+        // SQLite cannot make the journal that it stores each ball by.
+        {"its folder",
+         "b/tallyo.db",
+         {},
+         true,
+         false,
+         "the folder it lies in cannot be written to"},
+        {"the folder of the file that a link leads to", "c/kept/tallyo.db", "c/tallyo.db", true,
+         false, "the folder it lies in cannot be written to"},
+    };
+    QFile(folder.path()).setPermissions(writable | searchable);
+    for (const auto& [name, file, link, fileWritable, folderWritable, cause] : cases) {
+        SCOPED_TRACE(name);
+        const QString real = folder.filePath(file);
+        ASSERT_TRUE(QDir(folder.path()).mkpath(QFileInfo(real).path()));
+        path = real;
+        start();
+        quit();
+        if (!link.isEmpty()) {
+            path = folder.filePath(link);
+            ASSERT_TRUE(QFile::link(QFileInfo(path).dir().relativeFilePath(real), path));
+        }
+        for (QDir up(QFileInfo(real).path()); up != QDir(folder.path()); up.cdUp())
+            ASSERT_TRUE(QFile(up.path()).setPermissions(writable | searchable));
+        ASSERT_TRUE(QFile(real).setPermissions(fileWritable ? writable : readOnly));
+        ASSERT_TRUE(QFile(QFileInfo(real).path())
+                        .setPermissions((folderWritable ? writable : readOnly) | searchable));
+        const QByteArray before = contentsOf(real);
+
+        std::string failure = "no failure";
+        asSomebodyElse([&] {
+            try {
+                start();
+            } catch (const UnwritableFile& error) {
+                failure = error.what();
+            }
+        });
+        EXPECT_THAT(failure, AllOf(HasSubstr(path.toStdString()), HasSubstr(cause)));
+        EXPECT_EQ(contentsOf(real), before);
+        EXPECT_EQ(QFileInfo(real).dir().entryList(QDir::Files), QStringList{"tallyo.db"});
+    }
+}
+
 TEST_F(StartUp, NamesAFileThatCannotBeMade)
 {
     path = folder.filePath("missing/tallyo.db");
     EXPECT_THAT(failureOfStart(), AllOf(HasSubstr(path.toStdString()), HasSubstr("folder")));
 
-    // Root may write anywhere, so for a while it has to be somebody else (still in root's group).
     ASSERT_TRUE(QDir(folder.path()).mkdir("shut"));
     QFile around(folder.path());
     ASSERT_TRUE(around.setPermissions(around.permissions() | QFile::ExeGroup));
@@ -432,13 +544,9 @@ TEST_F(StartUp, NamesAFileThatCannotBeMade)
     ASSERT_TRUE(shut.setPermissions(QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
                                     QFile::ExeGroup));
     path = folder.filePath("shut/tallyo.db");
-    constexpr uid_t nobody = 65534;
-    const bool isRoot = geteuid() == 0;
-    ASSERT_TRUE(!isRoot || setresuid(nobody, nobody, 0) == 0);
-    {
-        const auto beRootAgain = qScopeGuard([=] { EXPECT_TRUE(!isRoot || !setresuid(0, 0, 0)); });
+    asSomebodyElse([&] {
         EXPECT_THAT(failureOfStart(), AllOf(HasSubstr(path.toStdString()), HasSubstr("folder")));
-    }
+    });
     EXPECT_FALSE(QFile::exists(path));
 }
 
@@ -450,20 +558,15 @@ TEST_F(StartUp, SaysWhyAFileOfAnEarlierVersionThatCannotBeWrittenToIsRefused)
     quit();
     const QByteArray earlier = contentsOf(path);
 
-    // Root may write to anything, so for a while it has to be somebody else (in root's group).
     QFile around(folder.path());
     ASSERT_TRUE(around.setPermissions(around.permissions() | QFile::ExeGroup));
     QFile file(path);
     ASSERT_TRUE(file.setPermissions(QFile::ReadOwner | QFile::ReadGroup));
-    constexpr uid_t nobody = 65534;
-    const bool isRoot = geteuid() == 0;
-    ASSERT_TRUE(!isRoot || setresuid(nobody, nobody, 0) == 0);
-    {
-        const auto beRootAgain = qScopeGuard([=] { EXPECT_TRUE(!isRoot || !setresuid(0, 0, 0)); });
+    asSomebodyElse([&] {
         EXPECT_THAT(failureOfStart(),
                     AllOf(HasSubstr(path.toStdString()), HasSubstr("earlier version"),
                           HasSubstr("cannot be written to"), Not(HasSubstr("createtables"))));
-    }
+    });
     EXPECT_EQ(contentsOf(path), earlier);
 }
 

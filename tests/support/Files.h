@@ -3,10 +3,14 @@
 #include "store/Connection.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <functional>
 #include <span>
 
 namespace support {
@@ -136,6 +140,16 @@ inline void damage(const QString& path, Damage how)
     file.seek(0);
     file.write(bytes);
     ASSERT_TRUE(file.resize(bytes.size()));
+}
+
+/// Root may write to anything, so for a while it has to be somebody else, in root's group.
+inline void asSomebodyElse(const std::function<void()>& work)
+{
+    constexpr uid_t nobody = 65534;
+    const bool isRoot = geteuid() == 0;
+    ASSERT_TRUE(!isRoot || setresuid(nobody, nobody, 0) == 0);
+    const auto beRootAgain = qScopeGuard([=] { EXPECT_TRUE(!isRoot || !setresuid(0, 0, 0)); });
+    work();
 }
 
 } // namespace support

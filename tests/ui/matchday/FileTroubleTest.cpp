@@ -11,7 +11,7 @@
 #include <QScopeGuard>
 
 #include <sys/resource.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -23,6 +23,35 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+
+/// The file went on to hold more balls, until a crash while it stored yet more left the journal
+/// of what they overwrote; then it was put back from a copy of what it held before.
+void leaveAForeignJournal(const QString& path)
+{
+    const QByteArray backup = contentsOf(path);
+    QProcess crash;
+    crash.start("/usr/bin/python3",
+                {"-c",
+                 "import os, sqlite3, sys\n"
+                 "file = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+                 "columns = ', '.join(column[1] for column in\n"
+                 "    file.execute('PRAGMA table_info(ballbyballdetail)') if column[1] != 'id')\n"
+                 "more = 'INSERT INTO ballbyballdetail (%s) SELECT %s FROM ballbyballdetail "
+                 "WHERE id = 1' % (columns, columns)\n"
+                 "file.execute('BEGIN')\n"
+                 "for ball in range(300): file.execute(more)\n"
+                 "file.execute('COMMIT')\n"
+                 "file.execute('PRAGMA cache_size = 10')\n"
+                 "file.execute('BEGIN')\n"
+                 "for ball in range(300): file.execute(more)\n"
+                 "os.kill(os.getpid(), 9)",
+                 path});
+    ASSERT_TRUE(crash.waitForFinished());
+    ASSERT_GT(QFileInfo(path + "-journal").size(), 0) << crash.readAllStandardError().toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(backup);
+}
 
 /// A match one ball old, whose file is about to give trouble.
 class FileTrouble : public support::ApplicationTest {
@@ -100,27 +129,129 @@ TEST_F(FileTrouble, NoRoomOnTheDisk)
     expectTheSameTapToWork();
 }
 
-TEST_F(FileTrouble, TheFileIsReadOnly)
+TEST_F(FileTrouble, WhatStandsInTheFilesWayIsSaidAtStartAndTouchesNothing)
 {
-    QFile file(database.path());
-    const QFile::Permissions usual = file.permissions();
-    ASSERT_TRUE(file.setPermissions(QFile::ReadOwner | QFile::ReadGroup));
-    {
-        // Root may write to anything, so for a while it has to be somebody else.
-        constexpr uid_t nobody = 65534;
-        const bool isRoot = geteuid() == 0;
-        QFile folder(QFileInfo(file).path());
-        ASSERT_TRUE(folder.setPermissions(folder.permissions() | QFile::ExeGroup));
-        ASSERT_TRUE(!isRoot || setresuid(nobody, nobody, 0) == 0);
-        const auto beRootAgain = qScopeGuard([=] { EXPECT_TRUE(!isRoot || !setresuid(0, 0, 0)); });
+    const QString file = database.path();
+    const QString folder = QFileInfo(file).path();
+    const QString aside = file + ".aside";
+    const QString target = folder + "/elsewhere/tallyo.db";
+    const auto setPermissions = [](const QString& name, QFile::Permissions permissions) {
+        ASSERT_TRUE(QFile(name).setPermissions(permissions));
+    };
+    using Permission = QFile::Permission;
+    const QFile::Permissions writable = Permission::ReadOwner | Permission::WriteOwner |
+                                        Permission::ReadGroup | Permission::WriteGroup;
+    const QFile::Permissions searchable = Permission::ExeOwner | Permission::ExeGroup;
+    const QFile::Permissions readOnly = Permission::ReadOwner | Permission::ReadGroup;
+    const QFile::Permissions usualFile = QFile(file).permissions();
+    const QFile::Permissions usualFolder = QFile(folder).permissions();
+    QByteArray journalFound;
 
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        std::function<void()> mend;
+        bool permissionsBind; ///< which they do not for root
+        QString title;
+        testing::Matcher<std::string> text;
+    } troubles[] = {
+        {"a read-only file",
+         [&] {
+             setPermissions(folder, writable | searchable);
+             setPermissions(file, readOnly);
+         },
+         [&] {
+             setPermissions(file, usualFile);
+             setPermissions(folder, usualFolder);
+         },
+         true, "Cannot be written to",
+         HasSubstr((file + ": the file cannot be written to.").toStdString())},
+        {"a read-only folder",
+         [&] {
+             setPermissions(file, writable);
+             setPermissions(folder, readOnly | searchable);
+         },
+         [&] {
+             setPermissions(file, usualFile);
+             setPermissions(folder, usualFolder);
+         },
+         true, "Cannot be written to",
+         HasSubstr((file +
+                    ": the folder it lies in cannot be written to, so no journal can be made "
+                    "beside it.")
+                       .toStdString())},
+        {"a named pipe",
+         [&] {
+             ASSERT_TRUE(QFile::rename(file, aside));
+             ASSERT_EQ(mkfifo(QFile::encodeName(file), 0644), 0);
+         },
+         [&] {
+             ASSERT_TRUE(QFile::remove(file));
+             ASSERT_TRUE(QFile::rename(aside, file));
+         },
+         false, "Something went wrong",
+         ("Cannot open the database " + file + ": it is a named pipe, not a file").toStdString()},
+        {"a folder",
+         [&] {
+             ASSERT_TRUE(QFile::rename(file, aside));
+             ASSERT_TRUE(QDir().mkdir(file));
+         },
+         [&] {
+             ASSERT_TRUE(QDir().rmdir(file));
+             ASSERT_TRUE(QFile::rename(aside, file));
+         },
+         false, "Something went wrong",
+         ("Cannot open the database " + file + ": it is a folder, not a file").toStdString()},
+        // SQLite applies the journal that lies beside the file that the link leads to, so that
+        // is where the file is kept as it was.
+        {"a link to a file with a journal beside it that is not its own",
+         [&] {
+             ASSERT_TRUE(QDir().mkpath(QFileInfo(target).path()));
+             ASSERT_TRUE(QFile::rename(file, target));
+             ASSERT_TRUE(QFile::link(target, file));
+             leaveAForeignJournal(target);
+             journalFound = contentsOf(target + "-journal");
+         },
+         [&] {
+             EXPECT_EQ(contentsOf(target + "-journal.as-found"), journalFound);
+             ASSERT_TRUE(QFile::remove(target));
+             ASSERT_TRUE(QFile::rename(target + ".as-found", target));
+         },
+         false, "The file is damaged",
+         HasSubstr(("tallyo kept it as it was, with the journal that lay beside it, in " + target +
+                    ".as-found.")
+                       .toStdString())},
+    };
+    for (const auto& trouble : troubles) {
+        SCOPED_TRACE(trouble.name);
+        const QString score = driver::ScoringScreen(*scorer).score();
+        quit();
+        const QByteArray before = contentsOf(file);
+        trouble.make();
+
+        const auto start = [&] {
+            restart();
+            scorer->waitUntil([&] { return scorer->dialogTitle() == trouble.title; });
+            EXPECT_THAT(scorer->text("contentLbl").toStdString(), trouble.text);
+            EXPECT_THAT(warnings.take().filter("Cannot open the database " + file + ": "),
+                        Not(IsEmpty()));
+            expectHomeToSayWhy();
+            quit();
+        };
+        trouble.permissionsBind ? support::asSomebodyElse(start) : start();
+
+        trouble.mend();
+        EXPECT_EQ(contentsOf(file), before);
         restart();
         scorer->tap(scorer->row("recentMatches", 0));
         scorer->tap("openBtn");
-        expectTheTapToFail("readonly");
+        EXPECT_EQ(driver::ScoringScreen(*scorer).score(), score);
+        scorer->tap("scbtnTwo");
+        EXPECT_NE(driver::ScoringScreen(*scorer).score(), score);
     }
-    ASSERT_TRUE(file.setPermissions(usual));
-    expectTheSameTapToWork();
+    database.reopen();
+    EXPECT_EQ(support::bowlingCard().value(0), "b11 1-0-11-0");
+    EXPECT_THAT(support::audit(), IsEmpty());
 }
 
 TEST_F(FileTrouble, AnotherProgramHoldsTheFile)
@@ -215,33 +346,7 @@ TEST_F(FileTrouble, AJournalLeftBesideABackupIsKeptWithTheFileAsItWas)
 {
     quit();
     const QByteArray backup = contentsOf(database.path());
-    // The file goes on to hold more balls, until a crash while it stores yet more leaves the
-    // journal of what they overwrote.
-    QProcess crash;
-    crash.start("/usr/bin/python3",
-                {"-c",
-                 "import os, sqlite3, sys\n"
-                 "file = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
-                 "columns = ', '.join(column[1] for column in\n"
-                 "    file.execute('PRAGMA table_info(ballbyballdetail)') if column[1] != 'id')\n"
-                 "more = 'INSERT INTO ballbyballdetail (%s) SELECT %s FROM ballbyballdetail "
-                 "WHERE id = 1' % (columns, columns)\n"
-                 "file.execute('BEGIN')\n"
-                 "for ball in range(300): file.execute(more)\n"
-                 "file.execute('COMMIT')\n"
-                 "file.execute('PRAGMA cache_size = 10')\n"
-                 "file.execute('BEGIN')\n"
-                 "for ball in range(300): file.execute(more)\n"
-                 "os.kill(os.getpid(), 9)",
-                 database.path()});
-    ASSERT_TRUE(crash.waitForFinished());
-    const QString journal = database.path() + "-journal";
-    ASSERT_GT(QFileInfo(journal).size(), 0) << crash.readAllStandardError().toStdString();
-    {
-        QFile file(database.path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(backup);
-    }
+    leaveAForeignJournal(database.path());
 
     restart();
     scorer->waitUntil([&] { return scorer->dialogTitle() == "The file is damaged"; });

@@ -27,6 +27,7 @@ const QString errorTitle = u"Something went wrong"_s;
 const QString inUseTitle = u"Already open"_s;
 const QString damagedTitle = u"The file is damaged"_s;
 const QString newerTitle = u"Made by a newer version"_s;
+const QString unwritableTitle = u"Cannot be written to"_s;
 const QString reportsFeature = u"Analytics and Reports"_s;
 
 /// The file's name as a shell takes it, quoted only when it has to be.
@@ -91,6 +92,14 @@ AlertVO newerNotice(const QString& path)
                     "is. Open it with the newer version."_s.arg(QDir::toNativeSeparators(path)));
 }
 
+/// The cause names the file, and says whether it or its folder is at fault.
+AlertVO unwritableNotice(const QString& cause)
+{
+    return AlertVO::notice(
+        unwritableTitle, u"%1.\n\ntallyo stores each ball in the file as it is played. Once the "
+                         "file and its folder can be written to, start tallyo again."_s.arg(cause));
+}
+
 } // namespace
 
 Tallyo::Tallyo() : _logger(Logutil::getLogger(*this))
@@ -146,6 +155,8 @@ void Tallyo::openDatabase(const store::InitDatabase& database)
         cannotOpen(error.message(), inUseNotice(database.path()));
     } catch (const store::NewerFile& error) {
         cannotOpen(error.message(), newerNotice(database.path()));
+    } catch (const store::UnwritableFile& error) {
+        cannotOpen(error.message(), unwritableNotice(error.message()));
     } catch (const store::DamagedFile& error) {
         cannotOpen(error.message(), damagedNotice(database));
     } catch (const platform::Error& error) {
@@ -250,8 +261,9 @@ void Tallyo::showError(const QString& message)
 {
     // Of errors that come together, the first is the cause, and a file that is not open is the
     // cause of any error.
-    if (_alert->isOpen() && QStringList{errorTitle, inUseTitle, damagedTitle, newerTitle}.contains(
-                                _alert->info().title))
+    if (_alert->isOpen() &&
+        QStringList{errorTitle, inUseTitle, damagedTitle, newerTitle, unwritableTitle}.contains(
+            _alert->info().title))
         return;
     // So is a damaged one, and its notice says what to do.
     if (const auto connection = store::SQLConnectionManager::getConnection();
