@@ -45,6 +45,16 @@ protected:
         EXPECT_THAT(screen.litToggles(), Contains("lblWD"));
     }
 
+    /// Leaves the screens, and scores that many singles more into the match by commands.
+    void scoreSingles(int balls)
+    {
+        scorer.reset();
+        window.reset();
+        replay::CommandHands hands;
+        hands.open(1, support::limitedOvers);
+        support::play(hands, QStringList(balls, "1").join(' '));
+    }
+
     /// Quits, and leaves the file to other programs.
     void quit()
     {
@@ -271,14 +281,8 @@ TEST_F(FileTrouble, AJournalLeftBesideABackupIsKeptWithTheFileAsItWas)
 
 TEST_F(FileTrouble, ADamagedFileIsSaidToBeAndWrittenNothingInto)
 {
-    scorer.reset();
-    window.reset();
-    {
-        // Enough balls to fill pages of their own.
-        replay::CommandHands hands;
-        hands.open(1, support::limitedOvers);
-        support::play(hands, QStringList(47, "1").join(' '));
-    }
+    // Enough balls to fill pages of their own.
+    scoreSingles(47);
     quit();
     const QByteArray sound = contentsOf(database.path());
 
@@ -320,6 +324,28 @@ TEST_F(FileTrouble, ADamagedFileIsSaidToBeAndWrittenNothingInto)
         quit();
         EXPECT_EQ(contentsOf(database.path()), damaged);
     }
+}
+
+TEST_F(FileTrouble, DamageThatTheListMeetsBeforeTheCheckAnswersIsSaidToBe)
+{
+    // A thousand matches of twenty overs: SQLite's check reads them for more than twenty times as
+    // long as start-up takes to come to the list.
+    scoreSingles(120);
+    support::storeCopies(999);
+    quit();
+    // Of all that the list reads, only the mark of the latest match meets the damage.
+    support::damage(database.path(), support::Damage::IndexListsRowsThatAreGone);
+    const QByteArray damaged = contentsOf(database.path());
+
+    // The rows of the latest matches are drawn as the window takes the height that a window
+    // manager gives it, outside any handler of ours.
+    restart(database.path(), QSize(1024, 2000));
+    scorer->waitUntil([&] { return scorer->dialogTitle() == "The file is damaged"; });
+    // In SQLite's own words, not the check's: the list met the damage first.
+    EXPECT_THAT(warnings.take(), Contains("database disk image is malformed"));
+    expectHomeToSayWhy();
+    quit();
+    EXPECT_EQ(contentsOf(database.path()), damaged);
 }
 
 TEST_F(FileTrouble, AFolderThatCannotBeWrittenTo)
