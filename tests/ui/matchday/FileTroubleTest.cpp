@@ -1,9 +1,11 @@
+#include "driver/OverEditPage.h"
 #include "driver/ScoringScreen.h"
 #include "replay/CommandHands.h"
 #include "support/ApplicationTest.h"
 #include "support/Audit.h"
 #include "support/Files.h"
 #include "support/Scorebook.h"
+#include "ui/scoring/ScoreMasterView.h"
 #include "ui/shell/home/HomeView.h"
 
 #include <QFileInfo>
@@ -346,6 +348,46 @@ TEST_F(FileTrouble, DamageThatTheListMeetsBeforeTheCheckAnswersIsSaidToBe)
     expectHomeToSayWhy();
     quit();
     EXPECT_EQ(contentsOf(database.path()), damaged);
+}
+
+TEST_F(FileTrouble, DamageThatAScreenOfTheMatchMeetsIsSaidToBeAndTheMatchStaysInSight)
+{
+    quit();
+    const QByteArray sound = contentsOf(database.path());
+    const struct {
+        const char* screen;
+        std::function<void()> read;
+    } ways[] = {
+        {"scorecard", [&] { scorer->tap("Scorecard"); }},
+        {"over edit",
+         [&] {
+             scorer->tap("Edit a bowl");
+             driver::OverEditPage(*scorer).pickSide("A");
+         }},
+    };
+    for (const auto& [screen, read] : ways) {
+        SCOPED_TRACE(screen);
+        {
+            QFile file(database.path());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(sound);
+        }
+        restart();
+        scorer->tap(scorer->row("recentMatches", 0));
+        scorer->tap("openBtn");
+        support::damage(database.path(), support::Damage::HeaderOverwritten);
+        const QByteArray damaged = contentsOf(database.path());
+
+        read();
+        scorer->waitUntil([&] { return scorer->dialogTitle() == "The file is damaged"; });
+        EXPECT_THAT(warnings.take(), Contains("Cannot open the database " + database.path() +
+                                              ": the file is damaged"));
+        scorer->tap("Ok");
+        EXPECT_TRUE(active<ui::ScoreMasterView>());
+        EXPECT_EQ(scorer->dialogTitle(), "");
+        quit();
+        EXPECT_EQ(contentsOf(database.path()), damaged);
+    }
 }
 
 TEST_F(FileTrouble, AFolderThatCannotBeWrittenTo)
