@@ -7,7 +7,8 @@
 namespace ui {
 
 /// The one door for errors. Runs the handler; an error ends it, is logged and is shown to the
-/// scorer. Answers whether the handler ran to its end.
+/// scorer, and nothing gets through, not even an error in showing one. Answers whether the handler
+/// ran to its end.
 ///
 /// No exception may unwind through Qt or QML, so whatever they call (an invokable operation, a
 /// property's getter or setter, a model's data, a slot, a timer) and can fail does its work in
