@@ -8,6 +8,8 @@
 #include "ui/shell/application/Tallyo.h"
 #include "ui/shell/wizard/models/QSDataTansporter.h"
 
+#include <optional>
+
 namespace support {
 
 /// The base of a test of the real application, started on a fresh database at 1024 x 768.
@@ -16,14 +18,15 @@ protected:
     ApplicationTest() { restart(); }
 
     /// Quits and starts again, so that the home screen shows what the test has stored meanwhile.
+    /// The window takes its size, as from a window manager, before the first event is handled.
     void restart() { restart(database.path()); }
-    void restart(const QString& databaseFile)
+    void restart(const QString& databaseFile, std::optional<QSize> size = {})
     {
         scorer.reset();
         window.reset();
         ui::QSDataTansporter::getInstance().reset();
         window = std::make_unique<ui::MainWindow>(store::InitDatabase(databaseFile));
-        window->resize(window->minimumSize());
+        window->resize(size.value_or(window->minimumSize()));
         scorer = std::make_unique<driver::TouchDriver>(*window);
     }
 

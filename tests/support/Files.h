@@ -29,6 +29,7 @@ enum class Damage {
     CutShortWithinARow,
     BitsFlippedInAPageOfBalls,
     IndexOutOfStepWithItsTable,
+    IndexListsRowsThatAreGone,
     HeaderOverwritten,
 };
 
@@ -45,17 +46,18 @@ inline const char* nameOf(Damage damage)
         return "bits flipped";
     case Damage::IndexOutOfStepWithItsTable:
         return "index out of step";
+    case Damage::IndexListsRowsThatAreGone:
+        return "index lists rows that are gone";
     case Damage::HeaderOverwritten:
         return "header overwritten";
     }
     return "";
 }
 
-/// The balls of the latest innings no longer lie where an index says: for a while the index was
-/// made to follow none of them.
-inline void putAnIndexOutOfStep(const QString& path)
+/// Changes a table for a while behind the back of one of its indexes, which is made to follow none
+/// of its rows.
+inline void changeBehindTheIndex(const QString& path, const QString& index, const QString& change)
 {
-    const QString index = QStringLiteral("ballbyballdetail_by_innings");
     QString definition;
     const auto redefine = [&](const QString& sql) {
         store::Connection file(path);
@@ -68,21 +70,39 @@ inline void putAnIndexOutOfStep(const QString& path)
                                        definition = row[QStringLiteral("sql")].toString();
                                    });
     redefine(definition + QStringLiteral(" WHERE 0"));
-    store::Connection(path).execute(
+    store::Connection(path).execute(change);
+    redefine(definition);
+}
+
+/// The balls of the latest innings no longer lie where an index says.
+inline void putAnIndexOutOfStep(const QString& path)
+{
+    changeBehindTheIndex(
+        path, QStringLiteral("ballbyballdetail_by_innings"),
         QStringLiteral("UPDATE ballbyballdetail SET innings = innings + 1 WHERE innings = "
                        "(SELECT MAX(innings) FROM ballbyballdetail)"));
-    redefine(definition);
+}
+
+/// An index still lists the players of the latest match, whose rows are gone. SQLite's check
+/// reads the whole file before it finds that out, but reading those players fails at once.
+inline void leaveGoneRowsInAnIndex(const QString& path)
+{
+    changeBehindTheIndex(path, QStringLiteral("matchplayers_by_side"),
+                         QStringLiteral("DELETE FROM matchplayers WHERE match_id = "
+                                        "(SELECT MAX(id) FROM matchfixtures)"));
 }
 
 /// Damages a file whose balls fill several pages: it loses its second half, its last byte, or the
 /// last letter of a row that ends the file, the page that holds the latest balls has the places of
-/// its rows garbled, an index is out of step with the balls, or what SQLite writes first is
-/// overwritten. Another program that has the file open finds out at its next statement, as it would
-/// after any other program's write.
+/// its rows garbled, an index is out of step with the balls or lists players that are gone, or
+/// what SQLite writes first is overwritten. Another program that has the file open finds out at its
+/// next statement, as it would after any other program's write.
 inline void damage(const QString& path, Damage how)
 {
     if (how == Damage::IndexOutOfStepWithItsTable)
         return putAnIndexOutOfStep(path);
+    if (how == Damage::IndexListsRowsThatAreGone)
+        return leaveGoneRowsInAnIndex(path);
     if (how == Damage::CutShortWithinARow) {
         // Two rows too long to share a page go on new pages at the end, each ending in its text.
         const QString address =
@@ -135,6 +155,7 @@ inline void damage(const QString& path, Damage how)
         bytes.replace(0, 16, "A page of notes.");
         break;
     case Damage::IndexOutOfStepWithItsTable:
+    case Damage::IndexListsRowsThatAreGone:
         break;
     }
     file.seek(0);

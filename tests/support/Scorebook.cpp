@@ -1,6 +1,8 @@
 #include "support/Scorebook.h"
 
+#include "replay/StoreMatch.h"
 #include "scoring/state/ScoreboardModel.h"
+#include "store/DbTransaction.h"
 #include "store/match/MatchBatting.h"
 #include "store/match/MatchBowling.h"
 #include "support/DatabaseTest.h"
@@ -37,6 +39,31 @@ QString figuresText(const delivery::Player& player, int innings)
 }
 
 } // namespace
+
+void storeCopies(int copies)
+{
+    store::DbTransaction transaction;
+    store::Connection& file = store::requireOpen(store::SQLConnectionManager::getConnection());
+    int played = 0;
+    file.select(u"SELECT MAX(id) AS latest FROM matchfixtures"_s, {},
+                [&played](const store::Row& row) { played = row[u"latest"_s].toInt(); });
+    for (int copy = 0; copy < copies; ++copy)
+        replay::storeMatch(sidesAAndB(limitedOvers));
+
+    for (const char* table : {"ballbyballdetail", "matchbattingdetails", "matchbowlingdetails"}) {
+        QStringList columns;
+        file.select(u"SELECT name FROM pragma_table_info(?) WHERE name NOT IN ('id', 'match_id')"_s,
+                    {table}, [&columns](const store::Row& row) {
+                        columns.append(row[u"name"_s].toString());
+                    });
+        file.execute(
+            u"INSERT INTO %1 (match_id, %2) SELECT copy.id, %2 FROM "
+            "(SELECT id FROM matchfixtures WHERE id > ?) copy "
+            "CROSS JOIN (SELECT * FROM %1 WHERE match_id = ?)"_s.arg(table, columns.join(u", ")),
+            {played, played});
+    }
+    transaction.commit();
+}
 
 replay::MatchSetup sidesAAndB(const QString& version, int playersASide)
 {

@@ -22,6 +22,9 @@ inline const QString multiDay = QStringLiteral("Longer Version");
 /// Enters balls in shorthand, with blanks between: "1 4 WD W 0 2 6".
 void play(replay::Hands& hands, const QString& balls);
 
+/// Stores that many more matches, each with a copy of all the play of the latest one.
+void storeCopies(int copies);
+
 /// "a1 5(3) b b11", a line for each row of the open match's batting card.
 [[nodiscard]] QStringList battingCard(int innings = 1);
 

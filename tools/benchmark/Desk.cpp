@@ -1,8 +1,6 @@
 #include "benchmark/Desk.h"
 
 #include "benchmark/Play.h"
-#include "replay/StoreMatch.h"
-#include "store/DbTransaction.h"
 #include "store/InitDatabase.h"
 
 namespace bench {
@@ -32,33 +30,13 @@ Desk::Desk(int matchesStored)
         if (ball == 125)
             _hands->endInnings();
     }
-    storeCopies(matchesStored - 1);
+    support::storeCopies(matchesStored - 1);
 }
 
 Desk::~Desk()
 {
     if (occupied == this)
         occupied = nullptr;
-}
-
-void Desk::storeCopies(int copies)
-{
-    store::DbTransaction transaction;
-    for (int copy = 0; copy < copies; ++copy)
-        replay::storeMatch(support::sidesAAndB(support::limitedOvers));
-
-    for (const char* table : {"ballbyballdetail", "matchbattingdetails", "matchbowlingdetails"}) {
-        QStringList columns;
-        _connection->select(
-            u"SELECT name FROM pragma_table_info(?) WHERE name NOT IN ('id', 'match_id')"_s,
-            {table},
-            [&columns](const store::Row& row) { columns.append(row[u"name"_s].toString()); });
-        _connection->execute(
-            u"INSERT INTO %1 (match_id, %2) SELECT other.id, %2 FROM "
-            "(SELECT id FROM matchfixtures WHERE id > 1) other CROSS JOIN %1"_s.arg(
-                table, columns.join(u", ")));
-    }
-    transaction.commit();
 }
 
 replay::CommandHands& Desk::sit()

@@ -37,8 +37,6 @@ public:
     void commitOneRow();
 
 private:
-    void storeCopies(int copies);
-
     QTemporaryDir _folder{QStringLiteral("bench-XXXXXX")};
     std::shared_ptr<store::Connection> _connection;
     std::optional<replay::CommandHands> _hands{std::in_place};

@@ -1,6 +1,7 @@
 #include "support/ControlTest.h"
 #include "ui/kit/dialogs/DateCallout.h"
 #include "ui/kit/lists/Choices.h"
+#include "ui/kit/stage/Guard.h"
 
 using namespace testing;
 
@@ -131,6 +132,27 @@ TEST_F(ControlsTest, TheDriverTapsOnlyWhatAScorerCould)
 
     for (const char* name : {"Covered", "Disabled", "Hidden", "Outside"})
         EXPECT_THROW(scorer.tap(name), driver::DriverError) << name;
+}
+
+TEST_F(ControlsTest, TheDoorForErrorsLetsNothingThroughAndAnswersEmptyInstead)
+{
+    QStringList shown;
+    QObject::connect(&stage, &Stage::errorCaught, &stage, [&shown](const QString& message) {
+        shown.append(message);
+        if (message == "damaged")
+            throw platform::Error("the notice cannot be made");
+    });
+    const auto failing = [](const char* why) {
+        return [why]() -> QString { throw platform::Error(why); };
+    };
+
+    EXPECT_EQ(guarded([] { return QStringLiteral("Set-up not finished"); }), "Set-up not finished");
+    EXPECT_EQ(guarded(failing("locked")), "");
+    bool answered = true;
+    EXPECT_NO_THROW(answered = guarded([&] { (void)failing("damaged")(); }));
+    EXPECT_FALSE(answered);
+    EXPECT_THAT(shown, ElementsAre("locked", "damaged"));
+    EXPECT_THAT(warnings.take(), ElementsAre("locked", "damaged", "the notice cannot be made"));
 }
 
 } // namespace

@@ -1,9 +1,11 @@
+#include "driver/OverEditPage.h"
 #include "driver/ScoringScreen.h"
 #include "replay/CommandHands.h"
 #include "support/ApplicationTest.h"
 #include "support/Audit.h"
 #include "support/Files.h"
 #include "support/Scorebook.h"
+#include "ui/scoring/ScoreMasterView.h"
 #include "ui/shell/home/HomeView.h"
 
 #include <QFileInfo>
@@ -72,6 +74,16 @@ protected:
         scorer->tap("ok");
         EXPECT_EQ(screen.score(), "1 / 0");
         EXPECT_THAT(screen.litToggles(), Contains("lblWD"));
+    }
+
+    /// Leaves the screens, and scores that many singles more into the match by commands.
+    void scoreSingles(int balls)
+    {
+        scorer.reset();
+        window.reset();
+        replay::CommandHands hands;
+        hands.open(1, support::limitedOvers);
+        support::play(hands, QStringList(balls, "1").join(' '));
     }
 
     /// Quits, and leaves the file to other programs.
@@ -376,14 +388,8 @@ TEST_F(FileTrouble, AJournalLeftBesideABackupIsKeptWithTheFileAsItWas)
 
 TEST_F(FileTrouble, ADamagedFileIsSaidToBeAndWrittenNothingInto)
 {
-    scorer.reset();
-    window.reset();
-    {
-        // Enough balls to fill pages of their own.
-        replay::CommandHands hands;
-        hands.open(1, support::limitedOvers);
-        support::play(hands, QStringList(47, "1").join(' '));
-    }
+    // Enough balls to fill pages of their own.
+    scoreSingles(47);
     quit();
     const QByteArray sound = contentsOf(database.path());
 
@@ -422,6 +428,68 @@ TEST_F(FileTrouble, ADamagedFileIsSaidToBeAndWrittenNothingInto)
         EXPECT_THAT(warnings.take().filter("Cannot open the database " + database.path() + ": "),
                     Not(IsEmpty()));
         expectHomeToSayWhy();
+        quit();
+        EXPECT_EQ(contentsOf(database.path()), damaged);
+    }
+}
+
+TEST_F(FileTrouble, DamageThatTheListMeetsBeforeTheCheckAnswersIsSaidToBe)
+{
+    // A thousand matches of twenty overs: SQLite's check reads them for more than twenty times as
+    // long as start-up takes to come to the list.
+    scoreSingles(120);
+    support::storeCopies(999);
+    quit();
+    // Of all that the list reads, only the mark of the latest match meets the damage.
+    support::damage(database.path(), support::Damage::IndexListsRowsThatAreGone);
+    const QByteArray damaged = contentsOf(database.path());
+
+    // The rows of the latest matches are drawn as the window takes the height that a window
+    // manager gives it, outside any handler of ours.
+    restart(database.path(), QSize(1024, 2000));
+    scorer->waitUntil([&] { return scorer->dialogTitle() == "The file is damaged"; });
+    // In SQLite's own words, not the check's: the list met the damage first.
+    EXPECT_THAT(warnings.take(), Contains("database disk image is malformed"));
+    expectHomeToSayWhy();
+    quit();
+    EXPECT_EQ(contentsOf(database.path()), damaged);
+}
+
+TEST_F(FileTrouble, DamageThatAScreenOfTheMatchMeetsIsSaidToBeAndTheMatchStaysInSight)
+{
+    quit();
+    const QByteArray sound = contentsOf(database.path());
+    const struct {
+        const char* screen;
+        std::function<void()> read;
+    } ways[] = {
+        {"scorecard", [&] { scorer->tap("Scorecard"); }},
+        {"over edit",
+         [&] {
+             scorer->tap("Edit a bowl");
+             driver::OverEditPage(*scorer).pickSide("A");
+         }},
+    };
+    for (const auto& [screen, read] : ways) {
+        SCOPED_TRACE(screen);
+        {
+            QFile file(database.path());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(sound);
+        }
+        restart();
+        scorer->tap(scorer->row("recentMatches", 0));
+        scorer->tap("openBtn");
+        support::damage(database.path(), support::Damage::HeaderOverwritten);
+        const QByteArray damaged = contentsOf(database.path());
+
+        read();
+        scorer->waitUntil([&] { return scorer->dialogTitle() == "The file is damaged"; });
+        EXPECT_THAT(warnings.take(), Contains("Cannot open the database " + database.path() +
+                                              ": the file is damaged"));
+        scorer->tap("Ok");
+        EXPECT_TRUE(active<ui::ScoreMasterView>());
+        EXPECT_EQ(scorer->dialogTitle(), "");
         quit();
         EXPECT_EQ(contentsOf(database.path()), damaged);
     }

@@ -32,8 +32,14 @@ bool guarded(const std::function<void()>& handler)
         return true;
     } catch (const std::exception& error) {
         const QString message = withCause(error);
-        platform::Logger(u"Guard"_s).error(message);
-        emit Stage::current().errorCaught(message);
+        const platform::Logger logger(u"Guard"_s);
+        logger.error(message);
+        // A notice may read the file too.
+        try {
+            emit Stage::current().errorCaught(message);
+        } catch (const std::exception& unshown) {
+            logger.error(withCause(unshown));
+        }
         return false;
     }
 }

@@ -35,13 +35,16 @@ void HomeView::activated()
 QVariantMap HomeView::record(int index) const
 {
     const store::RecentMatch match = _matches->items().value(index);
+    // QML asks while it draws the list, and only the mark reads the file.
+    const QString mark = guarded(
+        [&] { return store::MatchFixtureManager().isSetUp(match.id) ? QString() : notSetUp; });
     return {
         {u"name"_s, match.name},
         {u"match"_s, match.match},
         {u"start_date"_s, OUtils::dateToDisplayString(match.start_date, OUtils::DATE_TIME_FORMAT)},
         {u"end_date"_s, OUtils::dateToDisplayString(match.end_date, OUtils::DATE_TIME_FORMAT)},
         {u"version_name"_s, match.version_name},
-        {u"set_up"_s, store::MatchFixtureManager().isSetUp(match.id) ? QString() : notSetUp},
+        {u"set_up"_s, mark},
     };
 }
 
