@@ -4,7 +4,21 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 namespace platform {
+
+/// What one document may hold at most. No honest description or answer comes near any of these.
+struct XmlLimits {
+    static constexpr int depth = 64;
+    static constexpr int elements = 20'000;
+    /// Of one element, its namespace declarations included.
+    static constexpr int attributes = 128;
+    /// In characters, from its "<" to its ">".
+    static constexpr int startTag = 16 * 1024;
+    /// In force at one element: its own, and those of the elements around it.
+    static constexpr int namespaceDeclarations = 64;
+};
 
 /// The name of an element, or of something that an attribute refers to, with its namespace.
 struct XmlName {
@@ -14,11 +28,28 @@ struct XmlName {
     bool operator==(const XmlName&) const = default;
 };
 
+/// The namespaces that prefixes stand for at an element: those that it declares, and through
+/// `outer` those around it. An element that declares none shares the scope around it, so that a
+/// document takes memory for each declaration once.
+struct XmlScope {
+    struct Declaration {
+        QString prefix;
+        QString namespaceUri;
+    };
+
+    QList<Declaration> declared;
+    std::shared_ptr<const XmlScope> outer;
+    int size = 0; ///< The declarations in force, those around it included.
+
+    /// Empty when the prefix is not in scope.
+    [[nodiscard]] QString namespaceOf(const QString& prefix) const;
+};
+
 /// An element of a document that was received, with all that it holds.
 struct XmlElement {
     XmlName name;
     QHash<QString, QString> attributes;
-    QHash<QString, QString> prefixes; ///< The namespace of each prefix in scope.
+    std::shared_ptr<const XmlScope> prefixes; ///< None when no namespace is declared around it.
     QString text;
     QList<XmlElement> children;
 
@@ -30,7 +61,7 @@ struct XmlElement {
 };
 
 /// The root of a document from a source that is not trusted. Throws Error when the document is
-/// ill-formed, has a document type (the home of entities), or is absurdly deep or large.
+/// ill-formed, has a document type (the home of entities), or goes past the limits.
 [[nodiscard]] XmlElement parseXml(const QByteArray& document);
 
 /// The text with U+FFFD in place of each character that XML cannot carry.

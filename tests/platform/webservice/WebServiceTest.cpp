@@ -3,6 +3,7 @@
 #include "platform/Error.h"
 #include "platform/webservice/CallQueue.h"
 #include "platform/webservice/HttpClient.h"
+#include "support/CostlyDocuments.h"
 #include "support/Printers.h"
 #include "support/ScriptedServer.h"
 #include "support/SoapServer.h"
@@ -10,9 +11,11 @@
 #include <QEventLoop>
 #include <QSslKey>
 #include <QSslServer>
+#include <QStringEncoder>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
+using support::Cost;
 using support::ScriptedServer;
 using support::SoapServer;
 using testing::ElementsAre;
@@ -276,6 +279,70 @@ TEST_F(ScriptedService, FailsOnlyTheCallThatItAnswersBadly)
     }
     behave();
     EXPECT_EQ(put(wsdl), "ok");
+}
+
+TEST_F(ScriptedService, ReadsADocumentThatIsCostlyToReadToItsEndOrRefusesIt)
+{
+    const std::tuple<const char*, Cost, const char*> documents[] = {
+        {"attributes on one element", Cost::Attributes,
+         "!The XML cannot be read: An element has too many attributes."},
+        {"attributes at the limit", Cost::AttributesAtTheLimit, "ok"},
+        {"a start tag", Cost::StartTag, "!The XML cannot be read: A start tag is too long."},
+        {"start tags at the limit", Cost::StartTagsAtTheLimit, "ok"},
+        {"definitions named from many ports", Cost::Definitions, "ok"},
+        {"prefixes declared on many elements", Cost::Prefixes, "ok"},
+    };
+    for (const auto& [costly, cost, outcome] : documents) {
+        behave();
+        server.on("/wsdl", ScriptedServer::answer(support::costly(description(), cost)));
+        EXPECT_EQ(put(wsdl), outcome) << costly << " in the description";
+        behave();
+        server.on("/call", ScriptedServer::answer(support::costly(ok, cost)));
+        EXPECT_EQ(put(wsdl), outcome) << costly << " in the answer";
+    }
+}
+
+TEST_F(ScriptedService, HoldsTheLimitsOfAnAnswerHoweverItIsEncoded)
+{
+    using Encode = std::function<QByteArray(const QString&)>;
+    const auto in = [](const char* encoding, QStringConverter::Flags flags = {}) -> Encode {
+        return
+            [=](const QString& text) { return QByteArray(QStringEncoder(encoding, flags)(text)); };
+    };
+    const auto declared = [](const QByteArray& encoding, const Encode& encode) -> Encode {
+        return [=](const QString& text) {
+            return "<?xml version='1.0' encoding='" + encoding + "'?>" + encode(text);
+        };
+    };
+    constexpr auto marked = QStringConverter::Flag::WriteBom;
+    const std::pair<const char*, Encode> encodings[] = {
+        {"UTF-8", in("UTF-8")},
+        {"UTF-16, marked", in("UTF-16LE", marked)},
+        {"UTF-16, unmarked", in("UTF-16BE")},
+        {"UTF-32", in("UTF-32BE", marked)},
+        {"Latin-1", declared("ISO-8859-1", in("ISO-8859-1"))},
+        // Where no byte of the markup is what it looks like.
+        {"UTF-7", declared("UTF-7",
+                           [](QString text) {
+                               return text.replace(u'<', u"+ADw-"_s)
+                                   .replace(u'\'', u"+ACc-"_s)
+                                   .replace(u'é', u"+AOk-"_s)
+                                   .toLatin1();
+                           })},
+    };
+    const QString answer = QString::fromLatin1(ok).replace(">ok<", u">ok é<"_s);
+    // One more than the limit, with the declaration of the envelope's prefix.
+    QString costly = answer;
+    for (int attribute = 0; attribute < XmlLimits::attributes; ++attribute)
+        costly.insert(costly.indexOf(u'>'), u" a%1=''"_s.arg(attribute));
+
+    for (const auto& [encoding, encode] : encodings) {
+        behave();
+        server.on("/call", ScriptedServer::answer(encode(answer)));
+        EXPECT_EQ(put(wsdl), "ok é") << encoding;
+        server.on("/call", ScriptedServer::answer(encode(costly)));
+        EXPECT_THAT(put(wsdl), HasSubstr("too many attributes")) << encoding;
+    }
 }
 
 TEST_F(ScriptedService, ReadsNoMoreOfAnAnswerThanTheCapHoweverItIsFramed)

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace support {
+
+/// What makes a document that a service sends costly to read, within the cap on an answer.
+enum class Cost {
+    Attributes,           ///< As many attributes on one element as fit.
+    AttributesAtTheLimit, ///< As many on each element as are allowed, on as many elements as fit.
+    StartTag,             ///< One start tag as long as fits.
+    StartTagsAtTheLimit,  ///< Start tags as long as are allowed, as many as fit.
+    Definitions,          ///< 6,500 bindings without the operation, the last named by 6,500 ports.
+    Prefixes,             ///< 55 prefixes on the root, and 19,000 children that declare one more.
+};
+
+inline constexpr Cost costs[] = {Cost::Attributes,  Cost::AttributesAtTheLimit,
+                                 Cost::StartTag,    Cost::StartTagsAtTheLimit,
+                                 Cost::Definitions, Cost::Prefixes};
+
+/// The document, a description or an answer, with what costs added to its root: attributes, and
+/// children before its own. It is still what it was, if it is read to its end. Its root must not
+/// be empty, nor declare prefixes that begin with "cost".
+[[nodiscard]] QByteArray costly(const QByteArray& document, Cost cost);
+
+} // namespace support
