@@ -121,8 +121,11 @@ private:
     {
         XmlElement element{.name = {_reader.namespaceUri().toString(), _reader.name().toString()},
                            .prefixes = scopeWithin(parent.prefixes)};
-        for (const auto& attribute : _reader.attributes())
-            element.attributes[attribute.qualifiedName().toString()] = attribute.value().toString();
+        const QXmlStreamAttributes attributes = _reader.attributes();
+        element.attributes.reserve(attributes.size());
+        for (const auto& attribute : attributes)
+            element.attributes.add(attribute.qualifiedName().toString(),
+                                   attribute.value().toString());
 
         const int declarations = element.prefixes ? element.prefixes->size : 0;
         if (depth > XmlLimits::depth || ++_elements > XmlLimits::elements ||
@@ -158,6 +161,33 @@ bool isXmlCharacter(QChar unit)
 }
 
 } // namespace
+
+bool XmlAttributes::contains(const QString& name) const
+{
+    return indexOf(name) >= 0;
+}
+
+QString XmlAttributes::value(const QString& name, const QString& otherwise) const
+{
+    const qsizetype found = indexOf(name);
+    return found < 0 ? otherwise : _list[found].value;
+}
+
+void XmlAttributes::insert(const XmlAttributes& other)
+{
+    for (const Attribute& attribute : other._list) {
+        if (const qsizetype found = indexOf(attribute.name); found >= 0)
+            _list[found].value = attribute.value;
+        else
+            _list.append(attribute);
+    }
+}
+
+qsizetype XmlAttributes::indexOf(const QString& name) const
+{
+    const auto found = std::ranges::find(_list, name, &Attribute::name);
+    return found == _list.end() ? -1 : found - _list.begin();
+}
 
 QString XmlScope::namespaceOf(const QString& prefix) const
 {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -45,10 +44,36 @@ struct XmlScope {
     [[nodiscard]] QString namespaceOf(const QString& prefix) const;
 };
 
+/// The attributes of an element, by their qualified names. An element has few, so they are kept
+/// in a list, which takes less to make than a table.
+class XmlAttributes {
+public:
+    [[nodiscard]] bool contains(const QString& name) const;
+    [[nodiscard]] QString value(const QString& name, const QString& otherwise = {}) const;
+
+    /// Sets each of the other's attributes, in place of one of the same name.
+    void insert(const XmlAttributes& other);
+
+    /// Adds an attribute of a name that it does not have yet.
+    void add(QString name, QString value) { _list.append({std::move(name), std::move(value)}); }
+    void reserve(qsizetype size) { _list.reserve(size); }
+
+private:
+    struct Attribute {
+        QString name;
+        QString value;
+    };
+
+    /// -1 when it has no attribute of that name.
+    [[nodiscard]] qsizetype indexOf(const QString& name) const;
+
+    QList<Attribute> _list;
+};
+
 /// An element of a document that was received, with all that it holds.
 struct XmlElement {
     XmlName name;
-    QHash<QString, QString> attributes;
+    XmlAttributes attributes;
     std::shared_ptr<const XmlScope> prefixes; ///< None when no namespace is declared around it.
     QString text;
     QList<XmlElement> children;
