@@ -3,9 +3,9 @@
 #include "platform/Error.h"
 #include "platform/webservice/CallQueue.h"
 #include "platform/webservice/HttpClient.h"
-#include "support/CostlyDocuments.h"
 #include "support/Printers.h"
 #include "support/ScriptedServer.h"
+#include "support/ServiceDocuments.h"
 #include "support/SoapServer.h"
 
 #include <QEventLoop>
@@ -153,23 +153,7 @@ class ScriptedService : public testing::Test {
 protected:
     static QByteArray description(const QByteArray& endpoint = "/call")
     {
-        return R"(
-<definitions xmlns="http://schemas.xmlsoap.org/wsdl/" xmlns:xs="http://www.w3.org/2001/XMLSchema"
-    xmlns:s="http://schemas.xmlsoap.org/wsdl/soap/" xmlns:t="urn:t" targetNamespace="urn:t">
-  <message name="in"><part name="card" type="xs:anyType"/><part name="copy" type="xs:string"/></message>
-  <portType name="p"><operation name="put"><input message="t:in"/></operation></portType>
-  <binding name="b" type="t:p">
-    <s:binding style="rpc"/>
-    <operation name="put">
-      <s:operation soapAction="urn:put"/><input><s:body use="literal" namespace="urn:rpc"/></input>
-    </operation>
-  </binding>
-  <service name="s">
-    <port name="soap12" binding="t:other"/>
-    <port name="soap11" binding="t:b"><s:address location=")" +
-               endpoint + R"("/></port>
-  </service>
-</definitions>)";
+        return support::rpcDescription("put", endpoint);
     }
 
     void behave()
@@ -185,8 +169,7 @@ protected:
         return outcome(client, "put", {{"<a>1</a>", true}, {"<a>1</a>", true}});
     }
 
-    const QByteArray ok = "<e:Envelope xmlns:e='http://schemas.xmlsoap.org/soap/envelope/'>"
-                          "<e:Body><putResponse><r>ok</r></putResponse></e:Body></e:Envelope>";
+    const QByteArray ok = support::rpcAnswer("put");
     ScriptedServer server;
     const QString wsdl = server.address("/wsdl");
 };

@@ -1,4 +1,4 @@
-#include "support/CostlyDocuments.h"
+#include "support/ServiceDocuments.h"
 
 #include "platform/webservice/Xml.h"
 
@@ -27,6 +27,36 @@ QByteArray elementWithAttributes(int count)
 }
 
 } // namespace
+
+QByteArray rpcDescription(const QByteArray& operation, const QByteArray& endpoint)
+{
+    return R"(
+<definitions xmlns="http://schemas.xmlsoap.org/wsdl/" xmlns:xs="http://www.w3.org/2001/XMLSchema"
+    xmlns:s="http://schemas.xmlsoap.org/wsdl/soap/" xmlns:t="urn:t" targetNamespace="urn:t">
+  <message name="in"><part name="card" type="xs:anyType"/><part name="copy" type="xs:string"/></message>
+  <portType name="p"><operation name=")" +
+           operation + R"("><input message="t:in"/></operation></portType>
+  <binding name="b" type="t:p">
+    <s:binding style="rpc"/>
+    <operation name=")" +
+           operation + R"(">
+      <s:operation soapAction="urn:)" +
+           operation + R"("/><input><s:body use="literal" namespace="urn:rpc"/></input>
+    </operation>
+  </binding>
+  <service name="s">
+    <port name="soap12" binding="t:other"/>
+    <port name="soap11" binding="t:b"><s:address location=")" +
+           endpoint + R"("/></port>
+  </service>
+</definitions>)";
+}
+
+QByteArray rpcAnswer(const QByteArray& operation)
+{
+    return "<e:Envelope xmlns:e='http://schemas.xmlsoap.org/soap/envelope/'><e:Body><" + operation +
+           "Response><r>ok</r></" + operation + "Response></e:Body></e:Envelope>";
+}
 
 QByteArray costly(const QByteArray& document, Cost cost)
 {

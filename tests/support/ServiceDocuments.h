@@ -4,6 +4,14 @@
 
 namespace support {
 
+/// The description of a service in the rpc style, as a scripted server plays it: its operation
+/// takes an XML value and then a text, and is called at the endpoint.
+[[nodiscard]] QByteArray rpcDescription(const QByteArray& operation,
+                                        const QByteArray& endpoint = "/call");
+
+/// The answer of that operation: "ok".
+[[nodiscard]] QByteArray rpcAnswer(const QByteArray& operation);
+
 /// What makes a document that a service sends costly to read, within the cap on an answer.
 enum class Cost {
     Attributes,           ///< As many attributes on one element as fit.
