@@ -111,6 +111,22 @@ QByteArray costly(const QByteArray& document, Cost cost)
         for (int child = 0; child < 19'000; ++child)
             children += "<_ xmlns:cost" + nameFor(55 + child) + "='urn:_'/>";
         break;
+    case Cost::Redeclarations: {
+        // No more than 64 prefixes in scope, but each name of the prefix declared on the root is
+        // looked for past all the others.
+        attributes = " xmlns:cost='urn:_'";
+        QByteArray level = "<_";
+        for (int prefix = 0; prefix < 58; ++prefix)
+            level += " xmlns:cost" + nameFor(prefix) + "='urn:_'";
+        QByteArray leaf = "<_";
+        for (int attribute = 0; attribute < 100; ++attribute)
+            leaf += " cost:" + nameFor(attribute) + "=''";
+        constexpr int levels = 62;
+        const QByteArray ends = QByteArray("</_>").repeated(levels);
+        children = (level + '>').repeated(levels);
+        children += (leaf + "/>").repeated((room() - ends.size()) / (leaf.size() + 2)) + ends;
+        break;
+    }
     }
     return document.first(rootEnd) + attributes + '>' + children + document.sliced(rootEnd + 1);
 }

@@ -20,11 +20,15 @@ enum class Cost {
     StartTagsAtTheLimit,  ///< Start tags as long as are allowed, as many as fit.
     Definitions,          ///< 6,500 bindings without the operation, the last named by 6,500 ports.
     Prefixes,             ///< 55 prefixes on the root, and 19,000 children that declare one more.
+    /// The same 58 prefixes declared on each of 62 nested elements, and inside them attributes
+    /// of a prefix declared outside them all.
+    Redeclarations,
 };
 
-inline constexpr Cost costs[] = {Cost::Attributes,  Cost::AttributesAtTheLimit,
-                                 Cost::StartTag,    Cost::StartTagsAtTheLimit,
-                                 Cost::Definitions, Cost::Prefixes};
+inline constexpr Cost costs[] = {Cost::Attributes,    Cost::AttributesAtTheLimit,
+                                 Cost::StartTag,      Cost::StartTagsAtTheLimit,
+                                 Cost::Definitions,   Cost::Prefixes,
+                                 Cost::Redeclarations};
 
 /// The document, a description or an answer, with what costs added to its root: attributes, and
 /// children before its own. It is still what it was, if it is read to its end. Its root must not

@@ -136,7 +136,7 @@ private:
     }
 
     /// The scope of the element being read, which is the one around it unless it declares more.
-    std::shared_ptr<const XmlScope> scopeWithin(const std::shared_ptr<const XmlScope>& outer)
+    std::shared_ptr<const XmlScope> scopeWithin(const std::shared_ptr<const XmlScope>& outer) const
     {
         const QXmlStreamNamespaceDeclarations declarations = _reader.namespaceDeclarations();
         if (declarations.isEmpty())

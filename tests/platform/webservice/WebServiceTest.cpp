@@ -274,6 +274,8 @@ TEST_F(ScriptedService, ReadsADocumentThatIsCostlyToReadToItsEndOrRefusesIt)
         {"start tags at the limit", Cost::StartTagsAtTheLimit, "ok"},
         {"definitions named from many ports", Cost::Definitions, "ok"},
         {"prefixes declared on many elements", Cost::Prefixes, "ok"},
+        {"prefixes declared again on nested elements", Cost::Redeclarations,
+         "!The XML cannot be read: It is too complex."},
     };
     for (const auto& [costly, cost, outcome] : documents) {
         behave();
