@@ -12,6 +12,8 @@ bool measure(const char* name, double atMost, Ratio (*measurement)())
         state.counters["against"] = ratio.against;
         state.counters["ratio"] = ratio.work / ratio.against;
         state.counters["at_most"] = atMost;
+        if (ratio.longestStall)
+            state.counters["stall_ms"] = *ratio.longestStall;
         state.SetLabel(ratio.work / ratio.against <= atMost ? "ok" : "MISSED");
     };
     benchmark::RegisterBenchmark(name, run)->Iterations(1)->Unit(benchmark::kSecond);

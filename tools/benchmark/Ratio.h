@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <optional>
 
 namespace bench {
 
@@ -29,6 +30,7 @@ private:
 struct Ratio {
     double work = 0;
     double against = 0;
+    std::optional<double> longestStall; ///< Of the event loop during the work, where it counts.
 };
 
 /// Registers a measurement, which is made once. Its figures are milliseconds or megabytes.

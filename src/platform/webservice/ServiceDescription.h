@@ -4,6 +4,8 @@
 
 #include <QUrl>
 
+#include <memory>
+
 namespace platform {
 
 /// Where an operation is called, and how its request is laid out.
@@ -25,12 +27,15 @@ class ServiceDescription {
 public:
     /// Throws Error when the document is no description.
     explicit ServiceDescription(const QByteArray& document);
+    ~ServiceDescription();
+    Q_DISABLE_COPY_MOVE(ServiceDescription)
 
     /// Throws Error when the service offers no such operation in a style that is understood.
     [[nodiscard]] SoapOperation operation(const QString& name) const;
 
 private:
-    XmlElement _definitions;
+    class Definitions;
+    std::unique_ptr<const Definitions> _definitions;
 };
 
 } // namespace platform

@@ -2,6 +2,8 @@
 
 #include "platform/Error.h"
 
+#include <QRegularExpression>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -11,21 +13,96 @@ using namespace Qt::StringLiterals;
 namespace platform {
 namespace {
 
-constexpr int maxDepth = 64;
-constexpr int maxElements = 20'000;
-constexpr int maxPrefixes = 64;
+Error unreadable(const QString& why)
+{
+    return Error(u"The XML cannot be read: %1"_s.arg(why));
+}
 
-/// Builds the tree of a document, within limits that no honest document comes near.
+/// The characters of a document, in the encoding that its first bytes show or that its
+/// declaration names, as QXmlStreamReader would decode them.
+QString decoded(const QByteArray& document)
+{
+    static const QRegularExpression declaration(
+        uR"(^<\?xml\s+version\s*=\s*(["'])[^"']*\1\s+encoding\s*=\s*(["'])([A-Za-z][\w.-]*)\2)"_s);
+    QStringDecoder decoder(QStringConverter::Utf8);
+    if (const auto shown = QStringConverter::encodingForData(document, u'<')) {
+        decoder = QStringDecoder(*shown);
+    } else if (const auto declared = declaration.match(
+                   QString::fromLatin1(document.first(std::min(document.size(), qsizetype{256}))));
+               declared.hasMatch()) {
+        decoder = QStringDecoder(declared.captured(3).toLatin1().constData());
+        if (!decoder.isValid())
+            throw unreadable(u"Its encoding is not supported."_s);
+    }
+    QString text = decoder.decode(document);
+    if (decoder.hasError())
+        throw unreadable(u"Its characters are not in its encoding."_s);
+    return text;
+}
+
+/// Where the start tag that begins at `start` ends. Throws Error when it is longer, or has more
+/// attributes, than the limits allow.
+qsizetype afterStartTag(QStringView text, qsizetype start)
+{
+    const qsizetype end = std::min(text.size(), start + XmlLimits::startTag);
+    int attributes = 0;
+    QChar quote;
+    for (qsizetype at = start + 1; at < end; ++at) {
+        const QChar character = text[at];
+        if (!quote.isNull()) {
+            if (character == quote)
+                quote = QChar();
+        } else if (character == u'>') {
+            return at + 1;
+        } else if (character == u'"' || character == u'\'') {
+            // Each attribute has one value in quotes.
+            quote = character;
+            if (++attributes > XmlLimits::attributes)
+                throw unreadable(u"An element has too many attributes."_s);
+        }
+    }
+    if (end < text.size())
+        throw unreadable(u"A start tag is too long."_s);
+    return end;
+}
+
+/// Refuses a document type, and a start tag past the limits, before QXmlStreamReader reads any
+/// of it: it takes time in the square of the attributes of an element. The text is split as the
+/// reader splits it, up to the first fault that the reader would stop at.
+void checkMarkup(QStringView text)
+{
+    const auto after = [text](qsizetype from, QStringView end) {
+        const qsizetype found = text.indexOf(end, from);
+        return found < 0 ? text.size() : found + end.size();
+    };
+    for (qsizetype at = text.indexOf(u'<'); at >= 0; at = text.indexOf(u'<', at)) {
+        const QStringView markup = text.sliced(at);
+        if (markup.startsWith(u"<!--"))
+            at = after(at + 4, u"-->");
+        else if (markup.startsWith(u"<![CDATA["))
+            at = after(at + 9, u"]]>");
+        else if (markup.startsWith(u"<!"))
+            throw unreadable(u"A document type is not allowed."_s);
+        else if (markup.startsWith(u"<?"))
+            at = after(at + 2, u"?>");
+        else if (markup.startsWith(u"</"))
+            at += 2;
+        else
+            at = afterStartTag(text, at);
+    }
+}
+
+/// Builds the tree of a document, within the limits.
 class TreeReader {
 public:
-    explicit TreeReader(const QByteArray& document) : _reader(document) {}
+    explicit TreeReader(const QString& text) : _reader(text) {}
 
     XmlElement readDocument()
     {
         XmlElement document;
         readContent(document, 0);
         if (_reader.hasError())
-            throw Error(u"The XML cannot be read: %1"_s.arg(_reader.errorString()));
+            throw unreadable(_reader.errorString());
         return document.children.value(0);
     }
 
@@ -33,9 +110,7 @@ private:
     void readContent(XmlElement& element, int depth)
     {
         while (!_reader.atEnd() && _reader.readNext() != QXmlStreamReader::EndElement) {
-            if (_reader.isDTD())
-                _reader.raiseError(u"A document type is not allowed."_s);
-            else if (_reader.isCharacters())
+            if (_reader.isCharacters())
                 element.text += _reader.text();
             else if (_reader.isStartElement())
                 element.children.append(readElement(element, depth + 1));
@@ -45,16 +120,33 @@ private:
     XmlElement readElement(const XmlElement& parent, int depth)
     {
         XmlElement element{.name = {_reader.namespaceUri().toString(), _reader.name().toString()},
-                           .prefixes = parent.prefixes};
-        for (const auto& declared : _reader.namespaceDeclarations())
-            element.prefixes[declared.prefix().toString()] = declared.namespaceUri().toString();
-        for (const auto& attribute : _reader.attributes())
-            element.attributes[attribute.qualifiedName().toString()] = attribute.value().toString();
+                           .prefixes = scopeWithin(parent.prefixes)};
+        const QXmlStreamAttributes attributes = _reader.attributes();
+        element.attributes.reserve(attributes.size());
+        for (const auto& attribute : attributes)
+            element.attributes.add(attribute.qualifiedName().toString(),
+                                   attribute.value().toString());
 
-        if (depth > maxDepth || ++_elements > maxElements || element.prefixes.size() > maxPrefixes)
+        const int declarations = element.prefixes ? element.prefixes->size : 0;
+        if (depth > XmlLimits::depth || ++_elements > XmlLimits::elements ||
+            declarations > XmlLimits::namespaceDeclarations)
             _reader.raiseError(u"It is too complex."_s);
         readContent(element, depth);
         return element;
+    }
+
+    /// The scope of the element being read, which is the one around it unless it declares more.
+    std::shared_ptr<const XmlScope> scopeWithin(const std::shared_ptr<const XmlScope>& outer) const
+    {
+        const QXmlStreamNamespaceDeclarations declarations = _reader.namespaceDeclarations();
+        if (declarations.isEmpty())
+            return outer;
+        auto scope = std::make_shared<XmlScope>(
+            XmlScope{.outer = outer, .size = (outer ? outer->size : 0) + int(declarations.size())});
+        for (const auto& declared : declarations)
+            scope->declared.append(
+                {declared.prefix().toString(), declared.namespaceUri().toString()});
+        return scope;
     }
 
     QXmlStreamReader _reader;
@@ -70,6 +162,43 @@ bool isXmlCharacter(QChar unit)
 
 } // namespace
 
+bool XmlAttributes::contains(const QString& name) const
+{
+    return indexOf(name) >= 0;
+}
+
+QString XmlAttributes::value(const QString& name, const QString& otherwise) const
+{
+    const qsizetype found = indexOf(name);
+    return found < 0 ? otherwise : _list[found].value;
+}
+
+void XmlAttributes::insert(const XmlAttributes& other)
+{
+    for (const Attribute& attribute : other._list) {
+        if (const qsizetype found = indexOf(attribute.name); found >= 0)
+            _list[found].value = attribute.value;
+        else
+            _list.append(attribute);
+    }
+}
+
+qsizetype XmlAttributes::indexOf(const QString& name) const
+{
+    const auto found = std::ranges::find(_list, name, &Attribute::name);
+    return found == _list.end() ? -1 : found - _list.begin();
+}
+
+QString XmlScope::namespaceOf(const QString& prefix) const
+{
+    for (const XmlScope* scope = this; scope; scope = scope->outer.get()) {
+        const auto found = std::ranges::find(scope->declared, prefix, &Declaration::prefix);
+        if (found != scope->declared.end())
+            return found->namespaceUri;
+    }
+    return {};
+}
+
 const XmlElement* XmlElement::child(const XmlName& childName) const
 {
     const auto found = std::ranges::find(children, childName, &XmlElement::name);
@@ -80,12 +209,15 @@ XmlName XmlElement::reference(const QString& attribute) const
 {
     const QString value = attributes.value(attribute);
     const qsizetype colon = value.indexOf(u':');
-    return {prefixes.value(colon < 0 ? QString() : value.first(colon)), value.sliced(colon + 1)};
+    const QString prefix = colon < 0 ? QString() : value.first(colon);
+    return {prefixes ? prefixes->namespaceOf(prefix) : QString(), value.sliced(colon + 1)};
 }
 
 XmlElement parseXml(const QByteArray& document)
 {
-    return TreeReader(document).readDocument();
+    const QString text = decoded(document);
+    checkMarkup(text);
+    return TreeReader(text).readDocument();
 }
 
 QString xmlSafe(QString text)

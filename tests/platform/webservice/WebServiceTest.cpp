@@ -5,14 +5,17 @@
 #include "platform/webservice/HttpClient.h"
 #include "support/Printers.h"
 #include "support/ScriptedServer.h"
+#include "support/ServiceDocuments.h"
 #include "support/SoapServer.h"
 
 #include <QEventLoop>
 #include <QSslKey>
 #include <QSslServer>
+#include <QStringEncoder>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
+using support::Cost;
 using support::ScriptedServer;
 using support::SoapServer;
 using testing::ElementsAre;
@@ -160,23 +163,7 @@ class ScriptedService : public testing::Test {
 protected:
     static QByteArray description(const QByteArray& endpoint = "/call")
     {
-        return R"(
-<definitions xmlns="http://schemas.xmlsoap.org/wsdl/" xmlns:xs="http://www.w3.org/2001/XMLSchema"
-    xmlns:s="http://schemas.xmlsoap.org/wsdl/soap/" xmlns:t="urn:t" targetNamespace="urn:t">
-  <message name="in"><part name="card" type="xs:anyType"/><part name="copy" type="xs:string"/></message>
-  <portType name="p"><operation name="put"><input message="t:in"/></operation></portType>
-  <binding name="b" type="t:p">
-    <s:binding style="rpc"/>
-    <operation name="put">
-      <s:operation soapAction="urn:put"/><input><s:body use="literal" namespace="urn:rpc"/></input>
-    </operation>
-  </binding>
-  <service name="s">
-    <port name="soap12" binding="t:other"/>
-    <port name="soap11" binding="t:b"><s:address location=")" +
-               endpoint + R"("/></port>
-  </service>
-</definitions>)";
+        return support::rpcDescription("put", endpoint);
     }
 
     void behave()
@@ -192,8 +179,7 @@ protected:
         return outcome(client, "put", {{"<a>1</a>", true}, {"<a>1</a>", true}});
     }
 
-    const QByteArray ok = "<e:Envelope xmlns:e='http://schemas.xmlsoap.org/soap/envelope/'>"
-                          "<e:Body><putResponse><r>ok</r></putResponse></e:Body></e:Envelope>";
+    const QByteArray ok = support::rpcAnswer("put");
     ScriptedServer server;
     const QString wsdl = server.address("/wsdl");
 };
@@ -308,6 +294,72 @@ TEST_F(ScriptedService, FailsOnlyTheCallThatItAnswersBadly)
     }
     behave();
     EXPECT_EQ(put(wsdl), "ok");
+}
+
+TEST_F(ScriptedService, ReadsADocumentThatIsCostlyToReadToItsEndOrRefusesIt)
+{
+    const std::tuple<const char*, Cost, const char*> documents[] = {
+        {"attributes on one element", Cost::Attributes,
+         "!The XML cannot be read: An element has too many attributes."},
+        {"attributes at the limit", Cost::AttributesAtTheLimit, "ok"},
+        {"a start tag", Cost::StartTag, "!The XML cannot be read: A start tag is too long."},
+        {"start tags at the limit", Cost::StartTagsAtTheLimit, "ok"},
+        {"definitions named from many ports", Cost::Definitions, "ok"},
+        {"prefixes declared on many elements", Cost::Prefixes, "ok"},
+        {"prefixes declared again on nested elements", Cost::Redeclarations,
+         "!The XML cannot be read: It is too complex."},
+    };
+    for (const auto& [costly, cost, outcome] : documents) {
+        behave();
+        server.on("/wsdl", ScriptedServer::answer(support::costly(description(), cost)));
+        EXPECT_EQ(put(wsdl), outcome) << costly << " in the description";
+        behave();
+        server.on("/call", ScriptedServer::answer(support::costly(ok, cost)));
+        EXPECT_EQ(put(wsdl), outcome) << costly << " in the answer";
+    }
+}
+
+TEST_F(ScriptedService, HoldsTheLimitsOfAnAnswerHoweverItIsEncoded)
+{
+    using Encode = std::function<QByteArray(const QString&)>;
+    const auto in = [](const char* encoding, QStringConverter::Flags flags = {}) -> Encode {
+        return
+            [=](const QString& text) { return QByteArray(QStringEncoder(encoding, flags)(text)); };
+    };
+    const auto declared = [](const QByteArray& encoding, const Encode& encode) -> Encode {
+        return [=](const QString& text) {
+            return "<?xml version='1.0' encoding='" + encoding + "'?>" + encode(text);
+        };
+    };
+    constexpr auto marked = QStringConverter::Flag::WriteBom;
+    const std::pair<const char*, Encode> encodings[] = {
+        {"UTF-8", in("UTF-8")},
+        {"UTF-16, marked", in("UTF-16LE", marked)},
+        {"UTF-16, unmarked", in("UTF-16BE")},
+        {"UTF-32", in("UTF-32BE", marked)},
+        {"Latin-1", declared("ISO-8859-1", in("ISO-8859-1"))},
+        // Where no byte of the markup is what it looks like.
+        {"UTF-7", declared("UTF-7",
+                           [](QString text) {
+                               return text.replace(u'<', u"+ADw-"_s)
+                                   .replace(u'\'', u"+ACc-"_s)
+                                   .replace(u'é', u"+AOk-"_s)
+                                   .toLatin1();
+                           })},
+    };
+    const QString answer = QString::fromLatin1(ok).replace(">ok<", u">ok é<"_s);
+    // One more than the limit, with the declaration of the envelope's prefix.
+    QString costly = answer;
+    for (int attribute = 0; attribute < XmlLimits::attributes; ++attribute)
+        costly.insert(costly.indexOf(u'>'), u" a%1=''"_s.arg(attribute));
+
+    for (const auto& [encoding, encode] : encodings) {
+        behave();
+        server.on("/call", ScriptedServer::answer(encode(answer)));
+        EXPECT_EQ(put(wsdl), "ok é") << encoding;
+        server.on("/call", ScriptedServer::answer(encode(costly)));
+        EXPECT_THAT(put(wsdl), HasSubstr("too many attributes")) << encoding;
+    }
 }
 
 TEST_F(ScriptedService, ReadsNoMoreOfAnAnswerThanTheCapHoweverItIsFramed)
