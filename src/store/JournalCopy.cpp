@@ -136,9 +136,9 @@ QStringList foldersOfCopies(const QString& path)
     return latestFirst;
 }
 
-/// The balls of the file, and whether it is sound, once SQLite has applied the journal that lies
-/// beside it. The file is a copy of the application's own.
-std::optional<int> ballsOfSound(const QString& file)
+/// The balls of the file once SQLite has applied the journal that lies beside it, or -1 if it is
+/// not sound. The file is a copy of the application's own.
+int ballsOfSound(const QString& file)
 {
     static std::atomic<int> tries = 0;
     const QString name = u"tallyo-way-back-%1"_s.arg(++tries);
@@ -157,9 +157,9 @@ std::optional<int> ballsOfSound(const QString& file)
         }
     }
     QSqlDatabase::removeDatabase(name);
-    if (balls && !FileCheck(file).waitForSoundness())
-        return std::nullopt;
-    return balls;
+    if (!balls || !FileCheck(file).waitForSoundness())
+        return -1;
+    return *balls;
 }
 
 /// The balls that can still be read of a damaged file, as a rescue reads its rows: from the first
@@ -259,6 +259,20 @@ void JournalCopy::drop() const
 std::optional<WayBack> bestWayBack(const QString& path, std::stop_token stop)
 {
     const QString name = QFileInfo(path).fileName();
+    // Tries each way on copies of its own, and answers how many balls it keeps, if it is sound.
+    const auto ballsOfWay = [&](const QStringList& way,
+                                int (*balls)(const QString&)) -> std::optional<int> {
+        if (stop.stop_requested())
+            return std::nullopt;
+        try {
+            const auto trial = trialOf(way, stop);
+            return balls(trial->filePath(name));
+        } catch (const DatabaseError&) {
+            if (stop.stop_requested())
+                return std::nullopt;
+            throw;
+        }
+    };
     std::optional<WayBack> best;
     for (const QString& folder : JournalCopy::keptOf(path)) {
         const QString file = QDir(folder).filePath(name);
@@ -266,23 +280,20 @@ std::optional<WayBack> bestWayBack(const QString& path, std::stop_token stop)
         if (const QStringList journals = filesBeside(file); !journals.isEmpty())
             ways.append(journals + QStringList{file});
         for (const QStringList& way : std::as_const(ways)) {
-            const auto trial = trialOf(way, stop);
-            if (stop.stop_requested())
-                return std::nullopt;
-            if (const std::optional<int> balls = ballsOfSound(trial->filePath(name));
-                balls && (!best || *balls > best->balls))
+            if (const std::optional<int> balls = ballsOfWay(way, ballsOfSound);
+                balls && *balls >= 0 && (!best || *balls > best->balls))
                 best = WayBack{way, *balls};
         }
     }
     // A journal that was not the file's own may hold balls that no copy holds, and its pages are
     // now in the file.
     if (best && QFileInfo::exists(path)) {
-        const auto trial = trialOf({path}, stop);
-        if (stop.stop_requested())
-            return std::nullopt;
-        if (const int balls = ballsReadable(trial->filePath(name)); balls > best->balls)
-            best = WayBack{{}, balls};
+        if (const std::optional<int> balls = ballsOfWay({path}, ballsReadable);
+            balls && *balls > best->balls)
+            best = WayBack{{}, *balls};
     }
+    if (stop.stop_requested())
+        return std::nullopt;
     return best;
 }
 

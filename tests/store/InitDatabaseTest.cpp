@@ -12,8 +12,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <unistd.h>
@@ -21,6 +23,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <optional>
+#include <thread>
 
 namespace store {
 namespace {
@@ -29,6 +32,7 @@ using namespace Qt::StringLiterals;
 using support::TemporaryDatabase;
 using testing::AnyOf;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 QByteArray contentsOf(const QString& path)
@@ -412,6 +416,71 @@ TEST_F(StartUp, KeepsACopyBesideThoseOfEarlierStartsUntilACheckFindsTheFileSound
         }
         write(older + "/tallyo.db", "a file");
     }
+}
+
+TEST_F(StartUp, TriesTheWaysBackOnCopiesOfItsOwnAndSaysWhyWhenItCannot)
+{
+    start();
+    storeBalls(120);
+    quit();
+    // The file as an earlier start found it, with a journal that SQLite takes for none.
+    const QString kept = path + ".as-found";
+    ASSERT_TRUE(QDir().mkdir(kept));
+    ASSERT_TRUE(QFile::copy(path, kept + "/tallyo.db"));
+    write(kept + "/tallyo.db-journal", "not a journal");
+    support::damage(path, support::Damage::BitsFlippedInAPageOfBalls);
+    const auto everything = [this] {
+        QStringList files;
+        for (QDirIterator file(folder.path(), QDir::Files, QDirIterator::Subdirectories);
+             file.hasNext();)
+            files.append(file.next() + ": " + QString::number(qHash(contentsOf(file.filePath()))));
+        return files;
+    };
+    const QStringList documents = everything();
+    const WayBack alone{{kept + "/tallyo.db"}, 120};
+    EXPECT_EQ(bestWayBack(path), alone);
+
+    const QString temporary = folder.filePath("temporary");
+    const QByteArray usualTemporary = qgetenv("TMPDIR");
+    const auto restoreTemporary = qScopeGuard([&] { qputenv("TMPDIR", usualTemporary); });
+    ASSERT_TRUE(QDir().mkdir(temporary));
+    qputenv("TMPDIR", QFile::encodeName(temporary));
+    const auto inTemporary = [&] {
+        return QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    };
+
+    // Asked to stop, it has nothing to say.
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_EQ(bestWayBack(path, stop.get_token()), std::nullopt);
+    EXPECT_THAT(inTemporary(), IsEmpty());
+
+    // Killed while it tries them, it leaves what it tried them on, and nothing else.
+    const auto killedWhileTrying = [&] {
+        std::jthread trying([&] { (void)bestWayBack(path); });
+        while (inTemporary().isEmpty())
+            std::this_thread::yield();
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(killedWhileTrying(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(everything().filter(QRegularExpression("^(?!" + temporary + ")")), documents);
+    EXPECT_EQ(bestWayBack(path), alone);
+    ASSERT_TRUE(QDir(temporary).removeRecursively() && QDir().mkdir(temporary));
+
+    // A temporary folder without room.
+    const support::SmallDisk small(temporary, 16 << 10);
+    if (!small.problem().isEmpty())
+        GTEST_SKIP() << small.problem().toStdString();
+    std::string failure = "no failure";
+    try {
+        (void)bestWayBack(path);
+    } catch (const DatabaseError& error) {
+        failure = error.what();
+    }
+    EXPECT_THAT(failure, AllOf(HasSubstr((kept + "/tallyo.db").toStdString()),
+                               HasSubstr("No space left on device")));
+    EXPECT_THAT(inTemporary(), IsEmpty());
+    EXPECT_EQ(everything(), documents);
 }
 
 TEST_F(StartUp, LeavesAFileWithAJournalAsItIsWhenTheDiskHasNoRoomForTheirCopy)

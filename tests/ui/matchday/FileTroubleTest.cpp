@@ -147,9 +147,11 @@ protected:
         EXPECT_THAT(warnings.take(), IsEmpty());
     }
 
-    /// What a scorer copies of a text: he selects all of it, and copies it.
+    /// What a scorer copies of a text: he selects all of it, and copies it. However long, it lies
+    /// on one line.
     QString copied(const char* text)
     {
+        EXPECT_EQ(scorer->find(text).property("lineCount").toInt(), 1);
         QGuiApplication::clipboard()->clear();
         scorer->click(text);
         scorer->press(Qt::Key_A, Qt::ControlModifier);
@@ -367,6 +369,17 @@ TEST_F(FileTrouble, EveryTroubleOfTheFileLeavesAWayBackToTheMostBalls)
              write(documents.file, documents.scored);
          },
          damaged, HasSubstr("tallyo.db.as-found-2/tallyo.db")},
+        // A start that found a crash's journal was killed before its check answered, and then the
+        // disk failed.
+        {"damage after the journal of a crash was applied",
+         [](Documents& documents) {
+             write(documents.file, documents.scored);
+             crashWhileStoring(documents.file);
+             store::Connection(documents.file)
+                 .select("SELECT 1 FROM sqlite_master", {}, [](const store::Row&) {});
+             support::damage(documents.file, support::Damage::BitsFlippedInAPageOfBalls);
+         },
+         damaged, HasSubstr("Put back with that journal, it holds 348 balls, more than any")},
         {"a full disk in the copy",
          [](Documents& documents) {
              // Made elsewhere, the file and its journal are put on a disk that has room for the

@@ -79,23 +79,25 @@ QString balls(int count)
     return count == 1 ? u"1 ball"_s : u"%1 balls"_s.arg(QLocale().toString(count));
 }
 
-/// The notice of a damaged file. It leads with the way back that keeps most of what the copies kept
-/// of it hold, once they have been tried, and teaches the rescue only where none is sound.
+/// The notice of a damaged file. Once the copies kept of it have been tried, it leads with the way
+/// back that keeps most balls, and teaches the rescue only where that is the way.
 AlertVO damagedNotice(const QString& path, const WaysBack& ways)
 {
     const QString file = QDir::toNativeSeparators(path);
     QString text = u"%1 is damaged, so tallyo writes nothing into it."_s.arg(file);
     QStringList commands;
+    const auto rescue = [&](const QString& what) {
+        commands.append(rescueCommand(file));
+        return u"To rescue %1, quit tallyo and run\n\n%2\n\nThen move the damaged file aside, "
+               "and rescued.db into its place."_s.arg(what, commands.last());
+    };
     const QString kept = u"Before opening it, tallyo kept it as it was found, with the journal "
                          "that lay beside it"_s;
     if (ways.state == WaysBack::Trying) {
         text += u"\n\n%1, and is now trying which way back keeps most balls."_s.arg(kept);
     } else if (ways.best && ways.best->files.isEmpty()) {
-        commands.append(rescueCommand(file));
         text += u"\n\n%1, but tallyo can still read %2 of the damaged file, more than that copy "
-                "holds. To rescue them, quit tallyo and run\n\n%3\n\nThen move the damaged file "
-                "aside, and rescued.db into its place."_s.arg(kept, balls(ways.best->balls),
-                                                              commands.last());
+                "holds. %3"_s.arg(kept, balls(ways.best->balls), rescue(u"them"_s));
     } else if (ways.best) {
         const bool withJournal = ways.best->files.size() > 1;
         commands.append(moveBackCommand(*ways.best, path));
@@ -110,10 +112,8 @@ AlertVO damagedNotice(const QString& path, const WaysBack& ways)
                 u"\n\n%1, but that copy is damaged too, alone and with the journal."_s.arg(kept);
         else if (ways.state == WaysBack::Untried)
             text += u"\n\n%1, but could not try what that holds: %2."_s.arg(kept, ways.problem);
-        commands.append(rescueCommand(file));
-        text += u"%1To rescue what can still be read, quit tallyo and run\n\n%2\n\n"
-                "Then move the damaged file aside, and rescued.db into its place."_s.arg(
-                    ways.state == WaysBack::NoCopy ? u" "_s : u"\n\n"_s, commands.last());
+        text += (ways.state == WaysBack::NoCopy ? u" "_s : u"\n\n"_s) +
+                rescue(u"what can still be read"_s);
     }
     AlertVO notice = AlertVO::notice(damagedTitle, text);
     notice.commands = commands;
