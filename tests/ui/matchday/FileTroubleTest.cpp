@@ -306,6 +306,14 @@ struct Documents {
     QByteArray begun;  ///< that file when it held the first ball
     QString skipped;   ///< why the trouble could not be made here
     std::optional<support::SmallDisk> disk;
+
+    /// A crash while the match was young left a journal, which lies beside a backup put back later.
+    void putBackABackupBesideAnOldJournal() const
+    {
+        write(file, begun);
+        crashWhileStoring(file, 10);
+        write(file, scored);
+    }
 };
 
 TEST_F(FileTrouble, EveryTroubleOfTheFileLeavesAWayBackToTheMostBalls)
@@ -340,14 +348,8 @@ TEST_F(FileTrouble, EveryTroubleOfTheFileLeavesAWayBackToTheMostBalls)
              crashWhileStoring(documents.file);
          },
          "", testing::_},
-        // A journal left by a crash while the match was young, beside a backup put back later.
-        {"a foreign journal beside a backup",
-         [](Documents& documents) {
-             write(documents.file, documents.begun);
-             crashWhileStoring(documents.file, 10);
-             write(documents.file, documents.scored);
-         },
-         damaged, HasSubstr("Put back without that journal, it holds 48 balls, more than any")},
+        {"a foreign journal beside a backup", &Documents::putBackABackupBesideAnOldJournal, damaged,
+         HasSubstr("Put back without that journal, it holds 48 balls, more than any")},
         // Its pages hold balls that the backup lacks.
         {"a later journal beside a backup",
          [](Documents& documents) {
@@ -364,9 +366,7 @@ TEST_F(FileTrouble, EveryTroubleOfTheFileLeavesAWayBackToTheMostBalls)
              ASSERT_TRUE(QDir().mkdir(older));
              write(older + "/tallyo.db", documents.begun);
              write(older + "/tallyo.db-journal", "a journal that is no journal");
-             write(documents.file, documents.begun);
-             crashWhileStoring(documents.file, 10);
-             write(documents.file, documents.scored);
+             documents.putBackABackupBesideAnOldJournal();
          },
          damaged, HasSubstr("tallyo.db.as-found-2/tallyo.db")},
         // A start that found a crash's journal was killed before its check answered, and then the
