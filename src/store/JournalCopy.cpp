@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -116,6 +117,23 @@ QString newCopyOf(const QString& path)
     return name;
 }
 
+/// Whether two files hold the same bytes.
+bool sameBytes(const QString& one, const QString& other)
+{
+    QFile first(one);
+    QFile second(other);
+    if (first.size() != second.size() || !first.open(QIODevice::ReadOnly) ||
+        !second.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 chunk = 1 << 20;
+    while (!first.atEnd()) {
+        const QByteArray bytes = first.read(chunk);
+        if (bytes.isEmpty() || bytes != second.read(chunk))
+            return false;
+    }
+    return true;
+}
+
 /// The folders of the copies kept of a file, the latest first.
 QStringList foldersOfCopies(const QString& path)
 {
@@ -213,6 +231,19 @@ std::shared_ptr<const JournalCopy> JournalCopy::ofJournalBeside(const QString& p
     QStringList files = filesBeside(path);
     if (files.isEmpty() || QFileInfo(path).size() == 0)
         return kept();
+
+    // A start killed before SQLite applied the journal has kept them as they are, and a start that
+    // is killed again and again must not fill the disk with copies of them.
+    if (const QStringList copies = keptOf(path); !copies.isEmpty()) {
+        const QDir latest(copies.first());
+        QStringList keptFiles = filesBeside(latest.filePath(QFileInfo(path).fileName()));
+        keptFiles.append(latest.filePath(QFileInfo(path).fileName()));
+        if (keptFiles.size() == files.size() + 1 &&
+            std::ranges::all_of(files + QStringList{path}, [&](const QString& file) {
+                return sameBytes(file, latest.filePath(QFileInfo(file).fileName()));
+            }))
+            return kept();
+    }
 
     // What a start killed while it copied left is of no use: the file and its journal are still
     // there to be copied.

@@ -20,8 +20,9 @@ namespace store {
 class JournalCopy {
 public:
     /// Copies the file, and the journal or WAL beside it, if there is one, never in place of a copy
-    /// kept earlier. Answers the copies of the file that are kept, or null if none is. Throws
-    /// DatabaseError, leaving the file and its journal as they were, unless the copies are whole.
+    /// kept earlier, and not at all when the latest copy holds the same bytes. Answers the copies
+    /// of the file that are kept, or null if none is. Throws DatabaseError, leaving the file and
+    /// its journal as they were, unless the copies are whole.
     [[nodiscard]] static std::shared_ptr<const JournalCopy> ofJournalBeside(const QString& path);
 
     /// The folders that hold the file as it was found with the journal that lay beside it, the

@@ -397,8 +397,18 @@ TEST_F(StartUp, KeepsACopyBesideThoseOfEarlierStartsUntilACheckFindsTheFileSound
     EXPECT_EQ(contentsOf(older + "/tallyo.db-journal"), "the journal that lay beside it");
     EXPECT_FALSE(QFileInfo::exists(unfinished));
 
+    // Killed before SQLite applied the journal, the next start finds both as they were kept; once
+    // it has changed the file, they are copied again.
+    (void)JournalCopy::ofJournalBeside(path);
+    EXPECT_EQ(JournalCopy::keptOf(path).size(), 2);
+    write(path + "-journal", journal + " and more");
+    (void)JournalCopy::ofJournalBeside(path);
+    EXPECT_EQ(JournalCopy::keptOf(path).size(), 3);
+    EXPECT_EQ(contentsOf(path + ".as-found-3/tallyo.db-journal"), journal + " and more");
+
     // Found sound, the file needs none of them, whichever start made them; nor does it once the
     // scorer has put one back.
+    write(path + "-journal", journal);
     for (const bool putBack : {false, true}) {
         SCOPED_TRACE(putBack ? "one put back" : "none put back");
         if (putBack) {
