@@ -133,6 +133,7 @@ Tallyo::Tallyo() : _logger(Logutil::getLogger(*this))
 {
     setObjectName("appcontainer");
     connect(&Stage::current(), &Stage::errorCaught, this, &Tallyo::showError);
+    connect(this, &Tallyo::waysBackFound, this, &Tallyo::waysBackTried, Qt::QueuedConnection);
 }
 
 Tallyo::~Tallyo() = default;
@@ -220,8 +221,7 @@ void Tallyo::fileIsDamaged(const QString& cause)
             tried = {WaysBack::Untried, std::nullopt, error.message()};
         }
         if (!stop.stop_requested())
-            QMetaObject::invokeMethod(
-                this, [this, tried] { waysBackTried(tried); }, Qt::QueuedConnection);
+            emit waysBackFound(tried);
     });
 }
 

@@ -73,6 +73,8 @@ signals:
     void screenChanged();
     void bannerChanged();
     void hasFileChanged();
+    /// Sent by the worker that has tried the ways back from a damaged file.
+    void waysBackFound(const ui::WaysBack& ways);
 
 private:
     void configureBanner();
