@@ -63,14 +63,16 @@ QString rescueCommand(const QString& file)
            "\"VACUUM INTO 'rescued.db'\""_s.arg(inShell(file));
 }
 
-/// How to put the file back from a copy that tallyo kept, in a line for a shell. The damaged file
-/// is not overwritten: it stays beside, its name numbered.
-QString moveBackCommand(const store::WayBack& way, const QString& path)
+/// How to put the file back from a copy that tallyo kept, in a line for a shell: into the folder
+/// that the copy's folder lies in, which is the file's own. The damaged file is not overwritten: it
+/// stays beside, its name numbered.
+QString moveBackCommand(const store::WayBack& way)
 {
     QStringList words{u"mv"_s, u"--backup=numbered"_s};
     for (const QString& file : way.files)
         words.append(inShell(QDir::toNativeSeparators(file)));
-    words.append(inShell(QDir::toNativeSeparators(QFileInfo(path).path() + u'/')));
+    const QString folder = QFileInfo(QFileInfo(way.files.last()).path()).path();
+    words.append(inShell(QDir::toNativeSeparators(folder + u'/')));
     return words.join(u' ');
 }
 
@@ -100,7 +102,7 @@ AlertVO damagedNotice(const QString& path, const WaysBack& ways)
                 "holds. %3"_s.arg(kept, balls(ways.best->balls), rescue(u"them"_s));
     } else if (ways.best) {
         const bool withJournal = ways.best->files.size() > 1;
-        commands.append(moveBackCommand(*ways.best, path));
+        commands.append(moveBackCommand(*ways.best));
         text += u"\n\n%1. Put back %2, it holds %3, more than any other way. To put it back, "
                 "quit tallyo and run\n\n%4\n\nwhich keeps the damaged file beside it, its "
                 "name numbered."_s.arg(
