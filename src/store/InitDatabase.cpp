@@ -4,7 +4,6 @@
 #include "platform/Folders.h"
 #include "store/DatabaseError.h"
 #include "store/DbTransaction.h"
-#include "store/JournalCopy.h"
 #include "store/reference/Dissmisal.h"
 #include "store/reference/Extra.h"
 #include "store/reference/MatchFormat.h"
@@ -297,9 +296,14 @@ void InitDatabase::initDatabase() const
     });
 }
 
-std::optional<QString> InitDatabase::keptCopy() const
+bool InitDatabase::keepsCopies() const
 {
-    return JournalCopy::keptOf(realPathOf(path()));
+    return !JournalCopy::keptOf(realPathOf(path())).isEmpty();
+}
+
+std::optional<WayBack> InitDatabase::bestWayBack(std::stop_token stop) const
+{
+    return store::bestWayBack(realPathOf(path()), std::move(stop));
 }
 
 void InitDatabase::awaitCheck() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/JournalCopy.h"
+
 #include <QDir>
 #include <QString>
 
@@ -34,10 +36,14 @@ public:
     /// connection reads but writes nothing, and once it has found damage it does neither.
     void initDatabase() const;
 
-    /// Where the file lies as it was before SQLite applied a journal that lay beside it, while that
-    /// copy is kept: until the check finds the file sound. It lies beside the file that a link
-    /// leads to.
-    [[nodiscard]] std::optional<QString> keptCopy() const;
+    /// Whether copies of the file are kept, as it was before SQLite applied a journal that lay
+    /// beside it: until a check finds the file sound. They lie beside the file that a link leads
+    /// to.
+    [[nodiscard]] bool keepsCopies() const;
+
+    /// Of the ways to put the file back from the copies kept of it, the one that keeps most balls.
+    /// It tries each on copies of its own, which takes as long as reading them all.
+    [[nodiscard]] std::optional<WayBack> bestWayBack(std::stop_token stop = {}) const;
 
     /// Waits for the check of the registered connection's file. Throws DamagedFile, naming the
     /// file, if it has found damage.

@@ -1,12 +1,25 @@
 #include "store/JournalCopy.h"
 
 #include "store/DatabaseError.h"
+#include "store/FileCheck.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QMap>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
 
 namespace store {
 
@@ -14,75 +27,305 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString copyOf(const QString& file)
+QStringList journalsOf(const QString& path)
 {
-    return file + u".as-found"_s;
+    return {path + u"-journal"_s, path + u"-wal"_s};
 }
 
-/// A copy appears whole or not at all, and is on the disk before the journal is applied.
-void copy(const QString& from, const QString& to)
+/// Where a copy is put together, to be given its name once it is whole.
+QString unfinishedCopyOf(const QString& path)
 {
-    QFile source(from);
-    QSaveFile target(to);
+    return path + u".as-found.part"_s;
+}
+
+/// Writes all of the bytes, for a write that fills the disk takes what fits and says nothing.
+QString writeAll(QFile& target, QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        const qint64 written = target.write(bytes.data(), bytes.size());
+        if (written <= 0)
+            return target.error() != QFile::NoError ? target.errorString()
+                                                    : u"nothing more could be written"_s;
+        bytes = bytes.sliced(written);
+    }
+    return {};
+}
+
+/// Copies the bytes of a file to a new one, and has them on the disk. Throws DatabaseError, saying
+/// why, unless the copy is whole.
+void copy(const QString& from, const QString& to, const std::stop_token& stop = {})
+{
     const auto fail = [&](const QString& problem) {
-        throw DatabaseError(
-            u"cannot keep %1 as it is before the journal beside it is applied: %2"_s.arg(
-                QDir::toNativeSeparators(from), problem));
+        throw DatabaseError(u"cannot copy %1: %2"_s.arg(QDir::toNativeSeparators(from), problem));
     };
+    QFile source(from);
+    QFile target(to);
     if (!source.open(QIODevice::ReadOnly))
         fail(source.errorString());
-    if (!target.open(QIODevice::WriteOnly))
+    // Unbuffered, so that each write says how much of it reached the file.
+    if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
         fail(target.errorString());
+    auto removeOnFailure = qScopeGuard([&target] { target.remove(); });
+
     constexpr qint64 chunk = 1 << 20;
-    while (!source.atEnd()) {
+    qint64 copied = 0;
+    while (!source.atEnd() && !stop.stop_requested()) {
         const QByteArray bytes = source.read(chunk);
-        if (bytes.isEmpty() && source.error() != QFile::NoError)
-            fail(source.errorString());
-        target.write(bytes);
+        if (bytes.isEmpty())
+            fail(source.error() != QFile::NoError ? source.errorString()
+                                                  : u"it ends before its size"_s);
+        if (const QString problem = writeAll(target, bytes); !problem.isEmpty())
+            fail(problem);
+        copied += bytes.size();
     }
-    if (!target.commit())
-        fail(target.errorString());
+    if (stop.stop_requested())
+        fail(u"the copy was stopped"_s);
+    if (::fsync(target.handle()) != 0)
+        fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (const qint64 size = QFileInfo(from).size(); copied != size || target.size() != size)
+        fail(u"the copy holds %1 of its %2 bytes"_s.arg(target.size()).arg(size));
+    removeOnFailure.dismiss();
+}
+
+/// Has the folder's list of files on the disk, so that a copy just named is found after a crash.
+void syncFolder(const QString& folder)
+{
+    if (const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+        handle >= 0) {
+        ::fsync(handle);
+        ::close(handle);
+    }
+}
+
+/// The files of a copy that lie beside the file: its journals and then the file itself.
+QStringList filesBeside(const QString& path)
+{
+    QStringList files;
+    for (const QString& journal : journalsOf(path))
+        if (QFileInfo(journal).size() > 0)
+            files.append(journal);
+    return files;
+}
+
+/// The folder in which a new copy is kept: the first of `tallyo.db.as-found`,
+/// `tallyo.db.as-found-2`, ... that is not there.
+QString newCopyOf(const QString& path)
+{
+    QString name = path + u".as-found"_s;
+    for (int number = 2; QFileInfo::exists(name); ++number)
+        name = path + u".as-found-%1"_s.arg(number);
+    return name;
+}
+
+/// Whether two files hold the same bytes.
+bool sameBytes(const QString& one, const QString& other)
+{
+    QFile first(one);
+    QFile second(other);
+    if (first.size() != second.size() || !first.open(QIODevice::ReadOnly) ||
+        !second.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 chunk = 1 << 20;
+    while (!first.atEnd()) {
+        const QByteArray bytes = first.read(chunk);
+        if (bytes.isEmpty() || bytes != second.read(chunk))
+            return false;
+    }
+    return true;
+}
+
+/// The folders of the copies kept of a file, the latest first.
+QStringList foldersOfCopies(const QString& path)
+{
+    const QFileInfo file(path);
+    const QRegularExpression copyName(
+        u"^%1\\.as-found(?:-(\\d+))?$"_s.arg(QRegularExpression::escape(file.fileName())));
+    QMap<int, QString> byNumber;
+    for (const QFileInfo& entry :
+         QDir(file.path()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (const QRegularExpressionMatch match = copyName.match(entry.fileName());
+            match.hasMatch())
+            byNumber.insert(match.captured(1).isEmpty() ? 1 : match.captured(1).toInt(),
+                            entry.filePath());
+    }
+    QStringList latestFirst;
+    for (const QString& folder : std::as_const(byNumber))
+        latestFirst.prepend(folder);
+    return latestFirst;
+}
+
+/// The balls of the file once SQLite has applied the journal that lies beside it, or -1 if it is
+/// not sound. The file is a copy of the application's own.
+int ballsOfSound(const QString& file)
+{
+    static std::atomic<int> tries = 0;
+    const QString name = u"tallyo-way-back-%1"_s.arg(++tries);
+    std::optional<int> balls;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
+        database.setDatabaseName(file);
+        QSqlQuery query(database);
+        // The first read applies the journal, and a file in WAL mode is made one file, for the
+        // check to read alone.
+        if (database.open() && query.exec(u"SELECT count(match_id) FROM ballbyballdetail"_s) &&
+            query.next()) {
+            balls = query.value(0).toInt();
+            query.finish();
+            query.exec(u"PRAGMA journal_mode = DELETE"_s);
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!balls || !FileCheck(file).waitForSoundness())
+        return -1;
+    return *balls;
+}
+
+/// The balls that can still be read of a damaged file, as a rescue reads its rows: from the first
+/// on until the damage, and from the last back to it.
+int ballsReadable(const QString& file)
+{
+    static std::atomic<int> reads = 0;
+    const QString name = u"tallyo-readable-%1"_s.arg(++reads);
+    QSet<qint64> balls;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
+        database.setDatabaseName(file);
+        database.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
+        if (database.open()) {
+            for (const QString& order : {u"ASC"_s, u"DESC"_s}) {
+                QSqlQuery query(database);
+                query.setForwardOnly(true);
+                query.exec(u"SELECT rowid FROM ballbyballdetail WHERE match_id NOTNULL "
+                           "ORDER BY rowid "_s +
+                           order);
+                while (query.next())
+                    balls.insert(query.value(0).toLongLong());
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return int(balls.size());
+}
+
+/// Copies files into a folder of the temporary folder's, for a way back to be tried there.
+std::unique_ptr<QTemporaryDir> trialOf(const QStringList& files, const std::stop_token& stop)
+{
+    auto trial = std::make_unique<QTemporaryDir>(QDir::temp().filePath(u"tallyo-XXXXXX"_s));
+    if (!trial->isValid())
+        throw DatabaseError(u"cannot try the copies that tallyo kept in %1: %2"_s.arg(
+            QDir::toNativeSeparators(QDir::tempPath()), trial->errorString()));
+    for (const QString& file : files)
+        copy(file, trial->filePath(QFileInfo(file).fileName()), stop);
+    return trial;
 }
 
 } // namespace
 
 std::shared_ptr<const JournalCopy> JournalCopy::ofJournalBeside(const QString& path)
 {
-    QStringList files;
-    for (const QString& journal : {path + u"-journal"_s, path + u"-wal"_s}) {
-        if (QFileInfo(journal).size() > 0)
-            files.append(journal);
-    }
-    if (files.isEmpty() || QFileInfo(path).size() == 0 || QFileInfo::exists(copyOf(path)))
-        return nullptr;
+    const auto kept = [&path]() -> std::shared_ptr<const JournalCopy> {
+        if (foldersOfCopies(path).isEmpty() && !QFileInfo::exists(unfinishedCopyOf(path)))
+            return nullptr;
+        return std::shared_ptr<const JournalCopy>(new JournalCopy(path));
+    };
+    QStringList files = filesBeside(path);
+    if (files.isEmpty() || QFileInfo(path).size() == 0)
+        return kept();
 
-    // The file's copy comes last, so that while it lies there its journal's lies beside it.
-    files.append(path);
-    QStringList copies;
-    auto removeOnFailure = qScopeGuard([&copies] {
-        for (const QString& made : std::as_const(copies))
-            QFile::remove(made);
-    });
-    for (const QString& file : std::as_const(files)) {
-        copy(file, copyOf(file));
-        copies.prepend(copyOf(file));
+    // A start killed before SQLite applied the journal has kept them as they are, and a start that
+    // is killed again and again must not fill the disk with copies of them.
+    if (const QStringList copies = keptOf(path); !copies.isEmpty()) {
+        const QDir latest(copies.first());
+        QStringList keptFiles = filesBeside(latest.filePath(QFileInfo(path).fileName()));
+        keptFiles.append(latest.filePath(QFileInfo(path).fileName()));
+        if (keptFiles.size() == files.size() + 1 &&
+            std::ranges::all_of(files + QStringList{path}, [&](const QString& file) {
+                return sameBytes(file, latest.filePath(QFileInfo(file).fileName()));
+            }))
+            return kept();
     }
-    removeOnFailure.dismiss();
-    return std::shared_ptr<const JournalCopy>(new JournalCopy(copies));
+
+    // What a start killed while it copied left is of no use: the file and its journal are still
+    // there to be copied.
+    const QString unfinished = unfinishedCopyOf(path);
+    QDir(unfinished).removeRecursively();
+    const auto removeOnFailure =
+        qScopeGuard([&unfinished] { QDir(unfinished).removeRecursively(); });
+    try {
+        if (!QDir().mkdir(unfinished))
+            throw DatabaseError(u"cannot make the folder %1"_s.arg(unfinished));
+        files.append(path);
+        for (const QString& file : std::as_const(files))
+            copy(file, QDir(unfinished).filePath(QFileInfo(file).fileName()));
+        syncFolder(unfinished);
+        // Named only once it is whole, so that a copy which is there holds what it says.
+        const QString folder = newCopyOf(path);
+        if (!QDir().rename(unfinished, folder))
+            throw DatabaseError(u"cannot name the folder %1"_s.arg(folder));
+        syncFolder(QFileInfo(path).path());
+    } catch (const DatabaseError& error) {
+        throw DatabaseError(u"cannot keep it as it is before the journal beside it is applied, "
+                            "so it is left as it is: %1"_s.arg(error.message()));
+    }
+    return kept();
 }
 
-std::optional<QString> JournalCopy::keptOf(const QString& path)
+QStringList JournalCopy::keptOf(const QString& path)
 {
-    if (!QFileInfo::exists(copyOf(path)))
-        return std::nullopt;
-    return copyOf(path);
+    QStringList kept = foldersOfCopies(path);
+    kept.removeIf([name = QFileInfo(path).fileName()](const QString& folder) {
+        return !QFileInfo::exists(QDir(folder).filePath(name));
+    });
+    return kept;
 }
 
 void JournalCopy::drop() const
 {
-    // The file's copy goes first, so that none lies there without its journal's.
-    for (const QString& copy : _copies)
-        QFile::remove(copy);
+    // A folder from which the scorer has put the file back may still hold its journal.
+    for (const QString& folder : foldersOfCopies(_path))
+        QDir(folder).removeRecursively();
+    QDir(unfinishedCopyOf(_path)).removeRecursively();
+}
+
+std::optional<WayBack> bestWayBack(const QString& path, std::stop_token stop)
+{
+    const QString name = QFileInfo(path).fileName();
+    // Tries each way on copies of its own, and answers how many balls it keeps, if it is sound.
+    const auto ballsOfWay = [&](const QStringList& way,
+                                int (*balls)(const QString&)) -> std::optional<int> {
+        if (stop.stop_requested())
+            return std::nullopt;
+        try {
+            const auto trial = trialOf(way, stop);
+            return balls(trial->filePath(name));
+        } catch (const DatabaseError&) {
+            if (stop.stop_requested())
+                return std::nullopt;
+            throw;
+        }
+    };
+    std::optional<WayBack> best;
+    for (const QString& folder : JournalCopy::keptOf(path)) {
+        const QString file = QDir(folder).filePath(name);
+        QList<QStringList> ways{{file}};
+        if (const QStringList journals = filesBeside(file); !journals.isEmpty())
+            ways.append(journals + QStringList{file});
+        for (const QStringList& way : std::as_const(ways)) {
+            if (const std::optional<int> balls = ballsOfWay(way, ballsOfSound);
+                balls && *balls >= 0 && (!best || *balls > best->balls))
+                best = WayBack{way, *balls};
+        }
+    }
+    // A journal that was not the file's own may hold balls that no copy holds, and its pages are
+    // now in the file.
+    if (best && QFileInfo::exists(path)) {
+        if (const std::optional<int> balls = ballsOfWay({path}, ballsReadable);
+            balls && *balls > best->balls)
+            best = WayBack{{}, *balls};
+    }
+    if (stop.stop_requested())
+        return std::nullopt;
+    return best;
 }
 
 } // namespace store

@@ -3,6 +3,7 @@
 #include "store/DatabaseError.h"
 #include "store/DbTransaction.h"
 #include "store/FileCheck.h"
+#include "store/JournalCopy.h"
 #include "store/competition/Team.h"
 #include "store/match/BallByBall.h"
 #include "store/reference/Extra.h"
@@ -11,14 +12,19 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <optional>
+#include <thread>
 
 namespace store {
 namespace {
@@ -28,6 +34,7 @@ using support::asSomebodyElse;
 using support::TemporaryDatabase;
 using testing::AnyOf;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 QByteArray contentsOf(const QString& path)
@@ -361,22 +368,186 @@ TEST_F(StartUp, KeepsTheFileAsItWasFoundWithAJournalUntilItIsFoundSound)
             // Its own journal takes back the balls of the run that was killed, and nothing is kept.
             EXPECT_EQ(failure, "no failure");
             EXPECT_EQ(valueOf("SELECT COUNT(*) FROM ballbyballdetail"), 300);
-            EXPECT_EQ(InitDatabase(path).keptCopy(), std::nullopt);
+            EXPECT_FALSE(InitDatabase(path).keepsCopies());
             EXPECT_EQ(QDir(folder.path()).entryList({"tallyo*"}), QStringList{"tallyo.db"});
             continue;
         }
         EXPECT_THAT(failure, AnyOf(HasSubstr("damaged"), HasSubstr("malformed")));
-        EXPECT_EQ(InitDatabase(path).keptCopy(), file + ".as-found");
-        EXPECT_EQ(contentsOf(file + ".as-found"), found);
-        EXPECT_EQ(contentsOf(left + ".as-found"), journalFound);
+        const QString kept = file + ".as-found/";
+        EXPECT_TRUE(InitDatabase(path).keepsCopies());
+        EXPECT_EQ(JournalCopy::keptOf(file), QStringList{file + ".as-found"});
+        EXPECT_EQ(contentsOf(kept + "tallyo.db"), found);
+        EXPECT_EQ(contentsOf(kept + QFileInfo(left).fileName()), journalFound);
 
         // Put back, the file is as it was backed up.
         quit();
         ASSERT_TRUE(QFile::remove(file));
-        ASSERT_TRUE(QFile::rename(file + ".as-found", file));
+        ASSERT_TRUE(QFile::rename(kept + "tallyo.db", file));
         start();
         awaitCheck();
         EXPECT_EQ(valueOf("SELECT COUNT(*) FROM ballbyballdetail"), 100);
+    }
+}
+
+TEST_F(StartUp, KeepsACopyBesideThoseOfEarlierStartsUntilACheckFindsTheFileSound)
+{
+    start();
+    storeBalls(100);
+    quit();
+    const QByteArray file = contentsOf(path);
+    const QByteArray journal = "the journal of a crash";
+    write(path + "-journal", journal);
+    // Starts that were killed, or quit, before their check answered: one while it copied.
+    const QString older = path + ".as-found";
+    const QString unfinished = path + ".as-found.part";
+    for (const QString& folder : {older, unfinished})
+        ASSERT_TRUE(QDir().mkdir(folder));
+    write(older + "/tallyo.db", "the file as an earlier start found it");
+    write(older + "/tallyo.db-journal", "the journal that lay beside it");
+    write(unfinished + "/tallyo.db-journal", "half a journal");
+
+    const std::shared_ptr<const JournalCopy> copies = JournalCopy::ofJournalBeside(path);
+    ASSERT_NE(copies, nullptr);
+    EXPECT_EQ(JournalCopy::keptOf(path), (QStringList{path + ".as-found-2", older}));
+    EXPECT_EQ(contentsOf(path + ".as-found-2/tallyo.db"), file);
+    EXPECT_EQ(contentsOf(path + ".as-found-2/tallyo.db-journal"), journal);
+    EXPECT_EQ(contentsOf(older + "/tallyo.db"), "the file as an earlier start found it");
+    EXPECT_EQ(contentsOf(older + "/tallyo.db-journal"), "the journal that lay beside it");
+    EXPECT_FALSE(QFileInfo::exists(unfinished));
+
+    // Killed before SQLite applied the journal, the next start finds both as they were kept; once
+    // it has changed the file, they are copied again.
+    (void)JournalCopy::ofJournalBeside(path);
+    EXPECT_EQ(JournalCopy::keptOf(path).size(), 2);
+    write(path + "-journal", journal + " and more");
+    (void)JournalCopy::ofJournalBeside(path);
+    EXPECT_EQ(JournalCopy::keptOf(path).size(), 3);
+    EXPECT_EQ(contentsOf(path + ".as-found-3/tallyo.db-journal"), journal + " and more");
+
+    // Found sound, the file needs none of them, whichever start made them; nor does it once the
+    // scorer has put one back.
+    write(path + "-journal", journal);
+    for (const bool putBack : {false, true}) {
+        SCOPED_TRACE(putBack ? "one put back" : "none put back");
+        if (putBack) {
+            ASSERT_TRUE(QFile::rename(older + "/tallyo.db", path + ".unused"));
+        }
+        start();
+        awaitCheck();
+        quit();
+        EXPECT_EQ(QDir(folder.path()).entryList({"tallyo.db*"}, QDir::AllEntries | QDir::Hidden),
+                  QStringList{"tallyo.db"} +
+                      (putBack ? QStringList{"tallyo.db.unused"} : QStringList()));
+        for (const QString& folder : {older, path + ".as-found-2"}) {
+            ASSERT_TRUE(QDir().mkdir(folder));
+            write(folder + "/tallyo.db-journal", "a journal");
+        }
+        write(older + "/tallyo.db", "a file");
+    }
+}
+
+TEST_F(StartUp, TriesTheWaysBackOnCopiesOfItsOwnAndSaysWhyWhenItCannot)
+{
+    start();
+    storeBalls(120);
+    quit();
+    // The file as an earlier start found it, with a journal that SQLite takes for none.
+    const QString kept = path + ".as-found";
+    ASSERT_TRUE(QDir().mkdir(kept));
+    ASSERT_TRUE(QFile::copy(path, kept + "/tallyo.db"));
+    write(kept + "/tallyo.db-journal", "not a journal");
+    support::damage(path, support::Damage::BitsFlippedInAPageOfBalls);
+    const auto everything = [this] {
+        QStringList files;
+        for (QDirIterator file(folder.path(), QDir::Files, QDirIterator::Subdirectories);
+             file.hasNext();)
+            files.append(file.next() + ": " + QString::number(qHash(contentsOf(file.filePath()))));
+        return files;
+    };
+    const QStringList documents = everything();
+    const WayBack alone{{kept + "/tallyo.db"}, 120};
+    EXPECT_EQ(bestWayBack(path), alone);
+
+    const QString temporary = folder.filePath("temporary");
+    const QByteArray usualTemporary = qgetenv("TMPDIR");
+    const auto restoreTemporary = qScopeGuard([&] { qputenv("TMPDIR", usualTemporary); });
+    ASSERT_TRUE(QDir().mkdir(temporary));
+    qputenv("TMPDIR", QFile::encodeName(temporary));
+    const auto inTemporary = [&] {
+        return QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    };
+
+    // Asked to stop, it has nothing to say.
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_EQ(bestWayBack(path, stop.get_token()), std::nullopt);
+    EXPECT_THAT(inTemporary(), IsEmpty());
+
+    // Killed while it tries them, it leaves what it tried them on, and nothing else.
+    const auto killedWhileTrying = [&] {
+        std::jthread trying([&] { (void)bestWayBack(path); });
+        while (inTemporary().isEmpty())
+            std::this_thread::yield();
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(killedWhileTrying(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(everything().filter(QRegularExpression("^(?!" + temporary + ")")), documents);
+    EXPECT_EQ(bestWayBack(path), alone);
+    ASSERT_TRUE(QDir(temporary).removeRecursively() && QDir().mkdir(temporary));
+
+    // A temporary folder without room.
+    const support::SmallDisk small(temporary, 16 << 10);
+    if (!small.problem().isEmpty())
+        GTEST_SKIP() << small.problem().toStdString();
+    std::string failure = "no failure";
+    try {
+        (void)bestWayBack(path);
+    } catch (const DatabaseError& error) {
+        failure = error.what();
+    }
+    EXPECT_THAT(failure, AllOf(HasSubstr((kept + "/tallyo.db").toStdString()),
+                               HasSubstr("No space left on device")));
+    EXPECT_THAT(inTemporary(), IsEmpty());
+    EXPECT_EQ(everything(), documents);
+}
+
+TEST_F(StartUp, LeavesAFileWithAJournalAsItIsWhenTheDiskHasNoRoomForTheirCopy)
+{
+    // A file of three chunks of the copy's, and a journal beside it that SQLite is never to see.
+    start();
+    ExtraDao().executeUpdate(u"CREATE TABLE ballast (bytes BLOB)"_s);
+    ExtraDao().executeUpdate(u"INSERT INTO ballast VALUES (zeroblob(3 << 20))"_s);
+    quit();
+    const QByteArray file = contentsOf(path);
+    const QByteArray journal(8 << 10, 'j');
+    constexpr qint64 chunk = 1 << 20;
+
+    const struct {
+        const char* fills;
+        qint64 room;
+    } cases[] = {
+        {"the journal's copy", journal.size() / 2},
+        {"the first chunk of the file's", journal.size() + chunk / 2},
+        // Where Qt takes what fits and says nothing.
+        {"the last chunk of the file's", journal.size() + file.size() - chunk / 2},
+    };
+    for (const auto& [fills, room] : cases) {
+        SCOPED_TRACE(fills);
+        const QString disk = folder.filePath("disk");
+        const support::SmallDisk small(disk, file.size() + journal.size() + room);
+        if (!small.problem().isEmpty())
+            GTEST_SKIP() << small.problem().toStdString();
+        path = disk + "/tallyo.db";
+        write(path, file);
+        write(path + "-journal", journal);
+        ASSERT_EQ(contentsOf(path + "-journal"), journal);
+
+        EXPECT_THAT(failureOfStart(),
+                    AllOf(HasSubstr(path.toStdString()), HasSubstr("No space left on device")));
+        EXPECT_EQ(contentsOf(path), file);
+        EXPECT_EQ(contentsOf(path + "-journal"), journal);
+        EXPECT_EQ(QDir(disk).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  (QStringList{"tallyo.db", "tallyo.db-journal"}));
     }
 }
 

@@ -2,14 +2,18 @@
 
 #include "store/Connection.h"
 
+#include <QDir>
 #include <QFile>
 #include <QScopeGuard>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <span>
 
@@ -21,6 +25,34 @@ inline QByteArray contentsOf(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+/// A disk of its own in a folder, of a size in bytes, for as long as it lives: a disk that fills
+/// when it is asked to. Only root can make one.
+class SmallDisk {
+public:
+    SmallDisk(const QString& folder, qint64 size) : _folder(folder)
+    {
+        QDir().mkpath(folder);
+        const QByteArray options = "size=" + QByteArray::number(size);
+        if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0,
+                    options.constData()) != 0)
+            _problem = QStringLiteral("no disk can be mounted here: %1")
+                           .arg(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    ~SmallDisk()
+    {
+        if (_problem.isEmpty())
+            ::umount2(QFile::encodeName(_folder).constData(), MNT_DETACH);
+    }
+    Q_DISABLE_COPY_MOVE(SmallDisk)
+
+    /// Why there is none, or the empty text.
+    [[nodiscard]] QString problem() const { return _problem; }
+
+private:
+    QString _folder;
+    QString _problem;
+};
 
 /// What a failing disk, an interrupted copy or a stray program can do to a database file.
 enum class Damage {

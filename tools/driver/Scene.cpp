@@ -15,7 +15,8 @@ bool isButton(const QQuickItem& item)
 
 bool isText(const QQuickItem& item)
 {
-    return item.inherits("QQuickText") || item.inherits("QQuickTextInput");
+    return item.inherits("QQuickText") || item.inherits("QQuickTextInput") ||
+           item.inherits("QQuickTextEdit");
 }
 
 bool arrangesChildren(const QQuickItem& item)

@@ -1,14 +1,19 @@
 #include "driver/OverEditPage.h"
 #include "driver/ScoringScreen.h"
 #include "replay/CommandHands.h"
+#include "store/DatabaseError.h"
 #include "support/ApplicationTest.h"
 #include "support/Audit.h"
 #include "support/Files.h"
 #include "support/Scorebook.h"
+#include "support/Shell.h"
 #include "ui/scoring/ScoreMasterView.h"
 #include "ui/shell/home/HomeView.h"
 
+#include <QClipboard>
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QScopeGuard>
 
@@ -19,6 +24,8 @@
 
 namespace {
 
+using namespace Qt::StringLiterals;
+using store::JournalCopy;
 using support::contentsOf;
 using testing::Contains;
 using testing::ElementsAre;
@@ -26,11 +33,10 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-/// The file went on to hold more balls, until a crash while it stored yet more left the journal
-/// of what they overwrote; then it was put back from a copy of what it held before.
-void leaveAForeignJournal(const QString& path)
+/// The file goes on to hold more balls, as many as asked, until a crash while it stores 300 more
+/// leaves the journal of what they overwrote.
+void crashWhileStoring(const QString& file, int moreFirst = 300)
 {
-    const QByteArray backup = contentsOf(path);
     QProcess crash;
     crash.start("/usr/bin/python3",
                 {"-c",
@@ -41,18 +47,66 @@ void leaveAForeignJournal(const QString& path)
                  "more = 'INSERT INTO ballbyballdetail (%s) SELECT %s FROM ballbyballdetail "
                  "WHERE id = 1' % (columns, columns)\n"
                  "file.execute('BEGIN')\n"
-                 "for ball in range(300): file.execute(more)\n"
+                 "for ball in range(int(sys.argv[2])): file.execute(more)\n"
                  "file.execute('COMMIT')\n"
                  "file.execute('PRAGMA cache_size = 10')\n"
                  "file.execute('BEGIN')\n"
                  "for ball in range(300): file.execute(more)\n"
                  "os.kill(os.getpid(), 9)",
-                 path});
+                 file, QString::number(moreFirst)});
     ASSERT_TRUE(crash.waitForFinished());
-    ASSERT_GT(QFileInfo(path + "-journal").size(), 0) << crash.readAllStandardError().toStdString();
+    ASSERT_GT(QFileInfo(file + "-journal").size(), 0) << crash.readAllStandardError().toStdString();
+}
+
+void write(const QString& path, const QByteArray& bytes)
+{
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(backup);
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+/// The file went on to hold more balls, until a crash while it stored yet more left the journal
+/// of what they overwrote; then it was put back from a copy of what it held before.
+void leaveAForeignJournal(const QString& path)
+{
+    const QByteArray backup = contentsOf(path);
+    crashWhileStoring(path);
+    write(path, backup);
+}
+
+/// Every file in a folder and below, by its name within the folder.
+QMap<QString, QByteArray> filesIn(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator found(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (found.hasNext()) {
+        const QString path = found.next();
+        files.insert(QDir(folder).relativeFilePath(path), contentsOf(path));
+    }
+    return files;
+}
+
+/// The balls of the match files that a file and the journal beside it hold, as tallyo opens them,
+/// or none if they do not make a sound file. They are tried on copies.
+std::optional<int> ballsOf(const QStringList& files)
+{
+    const QTemporaryDir trial;
+    for (const QString& file : files)
+        EXPECT_TRUE(QFile::copy(file, trial.filePath(QFileInfo(file).fileName())));
+    std::optional<int> balls;
+    try {
+        const store::InitDatabase opened(trial.filePath("tallyo.db"));
+        opened.initDatabase();
+        opened.awaitCheck();
+        balls = support::TemporaryDatabase::query(
+                    "SELECT count(match_id) AS balls FROM ballbyballdetail")
+                    .value(0)
+                    .value("balls")
+                    .toInt();
+    } catch (const store::DatabaseError&) {
+    }
+    store::SQLConnectionManager::setConnection(store::SQLConnectionManager::KEY, nullptr);
+    return balls;
 }
 
 /// A match one ball old, whose file is about to give trouble.
@@ -112,6 +166,18 @@ protected:
         EXPECT_TRUE(active<ui::HomeView>());
         EXPECT_EQ(scorer->dialogTitle(), "");
         EXPECT_THAT(warnings.take(), IsEmpty());
+    }
+
+    /// What a scorer copies of a text: he selects all of it, and copies it. However long, it lies
+    /// on one line.
+    QString copied(const char* text)
+    {
+        EXPECT_EQ(scorer->find(text).property("lineCount").toInt(), 1);
+        QGuiApplication::clipboard()->clear();
+        scorer->click(text);
+        scorer->press(Qt::Key_A, Qt::ControlModifier);
+        scorer->press(Qt::Key_C, Qt::ControlModifier);
+        return QGuiApplication::clipboard()->text();
     }
 
     void expectTheSameTapToWork()
@@ -225,14 +291,11 @@ TEST_F(FileTrouble, WhatStandsInTheFilesWayIsSaidAtStartAndTouchesNothing)
              journalFound = contentsOf(target + "-journal");
          },
          [&] {
-             EXPECT_EQ(contentsOf(target + "-journal.as-found"), journalFound);
+             EXPECT_EQ(contentsOf(target + ".as-found/tallyo.db-journal"), journalFound);
              ASSERT_TRUE(QFile::remove(target));
-             ASSERT_TRUE(QFile::rename(target + ".as-found", target));
+             ASSERT_TRUE(QFile::rename(target + ".as-found/tallyo.db", target));
          },
-         false, "The file is damaged",
-         HasSubstr(("tallyo kept it as it was, with the journal that lay beside it, in " + target +
-                    ".as-found.")
-                       .toStdString())},
+         false, "The file is damaged", HasSubstr((target + ".as-found/tallyo.db").toStdString())},
     };
     for (const auto& trouble : troubles) {
         SCOPED_TRACE(trouble.name);
@@ -243,7 +306,10 @@ TEST_F(FileTrouble, WhatStandsInTheFilesWayIsSaidAtStartAndTouchesNothing)
 
         const auto start = [&] {
             restart();
-            scorer->waitUntil([&] { return scorer->dialogTitle() == trouble.title; });
+            scorer->waitUntil([&] {
+                return scorer->dialogTitle() == trouble.title &&
+                       !scorer->text("contentLbl").contains("is now trying");
+            });
             EXPECT_THAT(scorer->text("contentLbl").toStdString(), trouble.text);
             EXPECT_THAT(warnings.take().filter("Cannot open the database " + file + ": "),
                         Not(IsEmpty()));
@@ -354,36 +420,214 @@ TEST_F(FileTrouble, DamageFoundAfterTheCheckIsSaidToBeAndNothingMoreIsWritten)
     EXPECT_EQ(contentsOf(database.path()), damaged);
 }
 
-TEST_F(FileTrouble, AJournalLeftBesideABackupIsKeptWithTheFileAsItWas)
+/// A scorer's documents folder, with a file that holds a scored match, made to give trouble before
+/// tallyo starts on it.
+struct Documents {
+    QString folder;
+    QString file = folder + "/tallyo.db";
+    QByteArray scored; ///< the file of the match, 48 balls in all
+    QByteArray begun;  ///< that file when it held the first ball
+    QString skipped;   ///< why the trouble could not be made here
+    std::optional<support::SmallDisk> disk;
+
+    /// A crash while the match was young left a journal, which lies beside a backup put back later.
+    void putBackABackupBesideAnOldJournal() const
+    {
+        write(file, begun);
+        crashWhileStoring(file, 10);
+        write(file, scored);
+    }
+};
+
+TEST_F(FileTrouble, EveryTroubleOfTheFileLeavesAWayBackToTheMostBalls)
 {
+    const QByteArray begun = contentsOf(database.path());
+    scorer.reset();
+    window.reset();
+    {
+        replay::CommandHands hands;
+        hands.open(1, support::limitedOvers);
+        support::play(hands, QStringList(47, "1").join(' '));
+    }
     quit();
-    const QByteArray backup = contentsOf(database.path());
-    leaveAForeignJournal(database.path());
+    const QByteArray scored = contentsOf(database.path());
 
-    restart();
-    scorer->waitUntil([&] { return scorer->dialogTitle() == "The file is damaged"; });
-    const QString copy = database.path() + ".as-found";
-    EXPECT_THAT(
-        scorer->text("contentLbl").toStdString(),
-        HasSubstr(("\n\nBefore opening it, tallyo kept it as it was, with the journal that "
-                   "lay beside it, in " +
-                   copy + ". To put it back, quit tallyo and move " + copy + " into its place.")
-                      .toStdString()));
-    EXPECT_FALSE(scorer->find("contentLbl").property("truncated").toBool()) << "all of it in sight";
-    EXPECT_THAT(warnings.take(),
-                Contains("Cannot open the database " + database.path() + ": the file is damaged"));
-    scorer->tap("Ok");
-    quit();
-    EXPECT_EQ(contentsOf(copy), backup);
+    const QString damaged = "The file is damaged";
+    const struct {
+        const char* trouble;
+        std::function<void(Documents&)> make;
+        QString title; ///< of the notice at start, if there is one
+        testing::Matcher<std::string> says;
+    } troubles[] = {
+        {"plain damage",
+         [](Documents& documents) {
+             write(documents.file, documents.scored);
+             support::damage(documents.file, support::Damage::BitsFlippedInAPageOfBalls);
+         },
+         damaged, HasSubstr("To rescue what can still be read, quit tallyo and run")},
+        {"an own hot journal, a crash's",
+         [](Documents& documents) {
+             write(documents.file, documents.scored);
+             crashWhileStoring(documents.file);
+         },
+         "", testing::_},
+        {"a foreign journal beside a backup", &Documents::putBackABackupBesideAnOldJournal, damaged,
+         HasSubstr("Put back without that journal, it holds 48 balls, more than any")},
+        // Its pages hold balls that the backup lacks.
+        {"a later journal beside a backup",
+         [](Documents& documents) {
+             write(documents.file, documents.scored);
+             crashWhileStoring(documents.file);
+             write(documents.file, documents.scored);
+         },
+         damaged, HasSubstr("tallyo can still read 56 balls of the damaged file")},
+        {"an old copy present",
+         [](Documents& documents) {
+             // An earlier start found a journal beside the file as it was begun, and was killed
+             // before its check answered.
+             const QString older = documents.file + ".as-found";
+             ASSERT_TRUE(QDir().mkdir(older));
+             write(older + "/tallyo.db", documents.begun);
+             write(older + "/tallyo.db-journal", "a journal that is no journal");
+             documents.putBackABackupBesideAnOldJournal();
+         },
+         damaged, HasSubstr("tallyo.db.as-found-2/tallyo.db")},
+        // A start that found a crash's journal was killed before its check answered, and then the
+        // disk failed.
+        {"damage after the journal of a crash was applied",
+         [](Documents& documents) {
+             write(documents.file, documents.scored);
+             crashWhileStoring(documents.file);
+             store::Connection(documents.file)
+                 .select("SELECT 1 FROM sqlite_master", {}, [](const store::Row&) {});
+             support::damage(documents.file, support::Damage::BitsFlippedInAPageOfBalls);
+         },
+         damaged, HasSubstr("Put back with that journal, it holds 348 balls, more than any")},
+        {"a full disk in the copy",
+         [](Documents& documents) {
+             // Made elsewhere, the file and its journal are put on a disk that has room for the
+             // journal's copy and for half the file's.
+             const QTemporaryDir elsewhere;
+             const QString made = elsewhere.filePath("tallyo.db");
+             write(made, documents.scored);
+             crashWhileStoring(made);
+             const QByteArray file = contentsOf(made);
+             const QByteArray journal = contentsOf(made + "-journal");
+             documents.disk.emplace(documents.folder, 2 * journal.size() + file.size() * 3 / 2);
+             if (documents.skipped = documents.disk->problem(); !documents.skipped.isEmpty())
+                 return;
+             write(documents.file, file);
+             write(documents.file + "-journal", journal);
+         },
+         "Something went wrong", HasSubstr("No space left on device")},
+    };
 
-    ASSERT_TRUE(QFile::remove(database.path()));
-    ASSERT_TRUE(QFile::rename(copy, database.path()));
-    restart();
-    scorer->tap(scorer->row("recentMatches", 0));
-    scorer->tap("openBtn");
-    EXPECT_EQ(driver::ScoringScreen(*scorer).score(), "1 / 0");
-    scorer->tap("scbtnTwo");
-    EXPECT_EQ(driver::ScoringScreen(*scorer).score(), "3 / 0");
+    QStringList skipped;
+    const QTemporaryDir homes;
+    int row = 0;
+    for (const auto& [trouble, make, title, says] : troubles) {
+        SCOPED_TRACE(trouble);
+        const QString home = homes.filePath(QString::number(++row));
+        Documents documents{.folder = home + "/Documents", .scored = scored, .begun = begun};
+        ASSERT_TRUE(QDir().mkpath(documents.folder));
+        make(documents);
+        if (!documents.skipped.isEmpty()) {
+            skipped.append(u"%1: %2"_s.arg(trouble, documents.skipped));
+            continue;
+        }
+        const QString& file = documents.file;
+        const QMap<QString, QByteArray> before = filesIn(documents.folder);
+
+        restart(file);
+        scorer->waitUntil([&] {
+            return !scorer->sees("contentLbl") ||
+                   !scorer->text("contentLbl").contains("is now trying");
+        });
+        EXPECT_EQ(scorer->dialogTitle(), title);
+        const QString notice = scorer->sees("contentLbl") ? scorer->text("contentLbl") : "";
+        EXPECT_THAT(notice.toStdString(), says);
+        const QString command = scorer->sees("command") ? copied("command") : "";
+        if (!title.isEmpty())
+            scorer->tap("Ok");
+        try {
+            store::InitDatabase(file).awaitCheck();
+        } catch (const platform::Error&) {
+        }
+        (void)warnings.take();
+        quit();
+
+        // The file as it was found is there, in its place or in a copy beside it, and so is every
+        // copy that an earlier start kept, until the file is found sound.
+        const QMap<QString, QByteArray> after = filesIn(documents.folder);
+        const QStringList kept = JournalCopy::keptOf(file);
+        const QString journal = file + "-journal";
+        const QStringList asLeft =
+            QFile::exists(journal) ? QStringList{journal, file} : QStringList{file};
+        const std::optional<int> ballsAsLeft = ballsOf(asLeft);
+        if (ballsAsLeft && title.isEmpty()) {
+            EXPECT_EQ(after.keys(), QStringList{"tallyo.db"});
+            continue;
+        }
+        const auto asFound = [&](const QString& folder) {
+            return after.value(folder + "tallyo.db") == before.value("tallyo.db") &&
+                   after.value(folder + "tallyo.db-journal") == before.value("tallyo.db-journal");
+        };
+        EXPECT_TRUE(asFound("") ||
+                    std::ranges::any_of(
+                        kept,
+                        [&](const QString& folder) {
+                            return asFound(QDir(documents.folder).relativeFilePath(folder) + "/");
+                        }))
+            << notice.toStdString();
+        for (const auto& [name, bytes] : before.asKeyValueRange()) {
+            if (name.contains(".as-found")) {
+                EXPECT_EQ(after.value(name), bytes) << name.toStdString();
+            }
+        }
+
+        // Every way back, and the balls it leads to.
+        std::map<std::string, int> ways;
+        if (ballsAsLeft)
+            ways["as tallyo left it"] = *ballsAsLeft;
+        for (const QString& folder : kept) {
+            const QString copy = folder + "/tallyo.db";
+            if (const std::optional<int> balls = ballsOf({copy}))
+                ways[copy.toStdString() + " alone"] = *balls;
+            if (const std::optional<int> balls = ballsOf({copy + "-journal", copy}))
+                ways[copy.toStdString() + " with its journal"] = *balls;
+        }
+        if (title == damaged) {
+            const support::Outcome rescue = support::runInShell(
+                support::commandInReadme("The file", "rescued.db"), homes.path(), home);
+            ways["the rescue"] = rescue.output.section(": ", 1).toInt();
+            QFile::remove(homes.filePath("rescued.db"));
+        }
+        if (command.isEmpty()) {
+            EXPECT_THAT(notice.toStdString(), Not(HasSubstr("run\n")));
+            continue;
+        }
+
+        // Followed as the notice says, the way it leads with keeps as many balls as any.
+        const QString work = home + "/work";
+        ASSERT_TRUE(QDir().mkpath(work));
+        const support::Outcome followed = support::runInShell(command, work, home);
+        ASSERT_EQ(followed.exitCode, 0) << followed.errors.toStdString();
+        if (QFile::exists(work + "/rescued.db")) {
+            ASSERT_TRUE(QFile::rename(file, file + ".damaged"));
+            ASSERT_TRUE(QFile::rename(work + "/rescued.db", file));
+        }
+        const std::optional<int> balls =
+            ballsOf(QFile::exists(journal) ? QStringList{journal, file} : QStringList{file});
+        ASSERT_TRUE(balls) << command.toStdString();
+        if (notice.contains("it holds")) {
+            EXPECT_THAT(notice.toStdString(),
+                        HasSubstr(u"it holds %1 balls"_s.arg(*balls).toStdString()));
+        }
+        for (const auto& [way, wayBalls] : ways)
+            EXPECT_GE(*balls, wayBalls) << way;
+    }
+    if (!skipped.isEmpty())
+        GTEST_SKIP() << skipped.join("; ").toStdString();
 }
 
 TEST_F(FileTrouble, ADamagedFileIsSaidToBeAndWrittenNothingInto)

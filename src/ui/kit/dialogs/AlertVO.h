@@ -34,6 +34,7 @@ public:
     bool onlyOk;
     QString ok_lbl;
     QString can_lbl;
+    QStringList commands;    ///< Paragraphs of the content that are to be typed as they stand.
     bool resultData = false; ///< True when the first button was the answer.
 
     bool operator==(const AlertVO&) const = default;

@@ -15,6 +15,8 @@
 #include "ui/shell/wizard/QSEvent.h"
 #include "ui/shell/wizard/QuickStartSetupView.h"
 
+#include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -62,26 +64,62 @@ QString rescueCommand(const QString& file)
            "\"VACUUM INTO 'rescued.db'\""_s.arg(inShell(file));
 }
 
-AlertVO damagedNotice(const QString& path)
+/// How to put the file back from a copy that tallyo kept, in a line for a shell: into the folder
+/// that the copy's folder lies in, which is the file's own. The damaged file is not overwritten: it
+/// stays beside, its name numbered.
+QString moveBackCommand(const store::WayBack& way)
 {
-    const QString file = QDir::toNativeSeparators(path);
-    return AlertVO::notice(damagedTitle,
-                           u"%1 is damaged, so tallyo writes nothing into it. To rescue what can "
-                           "still be read, quit tallyo and run\n\n%2\n\n"
-                           "Then move the damaged file aside, and rescued.db into its place."_s.arg(
-                               file, rescueCommand(file)));
+    QStringList words{u"mv"_s, u"--backup=numbered"_s};
+    for (const QString& file : way.files)
+        words.append(inShell(QDir::toNativeSeparators(file)));
+    const QString folder = QFileInfo(QFileInfo(way.files.last()).path()).path();
+    words.append(inShell(QDir::toNativeSeparators(folder + u'/')));
+    return words.join(u' ');
 }
 
-/// The notice of a damaged file, and where the file lies as it was before a journal beside it was
-/// applied, which may be what damaged it.
-AlertVO damagedNotice(const store::InitDatabase& database)
+QString balls(int count)
 {
-    AlertVO notice = damagedNotice(database.path());
-    if (const std::optional<QString> copy = database.keptCopy())
-        notice.content +=
-            u"\n\nBefore opening it, tallyo kept it as it was, with the journal that lay "
-            "beside it, in %1. To put it back, quit tallyo and move %1 into its "
-            "place."_s.arg(QDir::toNativeSeparators(*copy));
+    return count == 1 ? u"1 ball"_s : u"%1 balls"_s.arg(QLocale().toString(count));
+}
+
+/// The notice of a damaged file. Once the copies kept of it have been tried, it leads with the way
+/// back that keeps most balls, and teaches the rescue only where that is the way.
+AlertVO damagedNotice(const QString& path, const WaysBack& ways)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    QString text = u"%1 is damaged, so tallyo writes nothing into it."_s.arg(file);
+    QStringList commands;
+    const auto rescue = [&](const QString& what) {
+        commands.append(rescueCommand(file));
+        return u"To rescue %1, quit tallyo and run\n\n%2\n\nThen move the damaged file aside, "
+               "and rescued.db into its place."_s.arg(what, commands.last());
+    };
+    const QString kept = u"Before opening it, tallyo kept it as it was found, with the journal "
+                         "that lay beside it"_s;
+    if (ways.state == WaysBack::Trying) {
+        text += u"\n\n%1, and is now trying which way back keeps most balls."_s.arg(kept);
+    } else if (ways.best && ways.best->files.isEmpty()) {
+        text += u"\n\n%1, but tallyo can still read %2 of the damaged file, more than that copy "
+                "holds. %3"_s.arg(kept, balls(ways.best->balls), rescue(u"them"_s));
+    } else if (ways.best) {
+        const bool withJournal = ways.best->files.size() > 1;
+        commands.append(moveBackCommand(*ways.best));
+        text += u"\n\n%1. Put back %2, it holds %3, more than any other way. To put it back, "
+                "quit tallyo and run\n\n%4\n\nwhich keeps the damaged file beside it, its "
+                "name numbered."_s.arg(
+                    kept, withJournal ? u"with that journal"_s : u"without that journal"_s,
+                    balls(ways.best->balls), commands.last());
+    } else {
+        if (ways.state == WaysBack::NoneSound)
+            text +=
+                u"\n\n%1, but that copy is damaged too, alone and with the journal."_s.arg(kept);
+        else if (ways.state == WaysBack::Untried)
+            text += u"\n\n%1, but could not try what that holds: %2."_s.arg(kept, ways.problem);
+        text += (ways.state == WaysBack::NoCopy ? u" "_s : u"\n\n"_s) +
+                rescue(u"what can still be read"_s);
+    }
+    AlertVO notice = AlertVO::notice(damagedTitle, text);
+    notice.commands = commands;
     return notice;
 }
 
@@ -106,6 +144,7 @@ Tallyo::Tallyo() : _logger(Logutil::getLogger(*this))
 {
     setObjectName("appcontainer");
     connect(&Stage::current(), &Stage::errorCaught, this, &Tallyo::showError);
+    connect(this, &Tallyo::waysBackFound, this, &Tallyo::waysBackTried, Qt::QueuedConnection);
 }
 
 Tallyo::~Tallyo() = default;
@@ -148,8 +187,7 @@ void Tallyo::openDatabase(const store::InitDatabase& database)
         // Start-up does not wait for SQLite's check of the file, but nothing is written before it
         // has answered, nor once the file has been found damaged, however late.
         store::requireOpen(store::SQLConnectionManager::getConnection()).onDamage(this, [this] {
-            cannotOpen(QDir::toNativeSeparators(_database->path()) + u": the file is damaged"_s,
-                       damagedNotice(*_database));
+            fileIsDamaged(QDir::toNativeSeparators(_database->path()) + u": the file is damaged"_s);
         });
     } catch (const store::FileInUse& error) {
         cannotOpen(error.message(), inUseNotice(database.path()));
@@ -158,7 +196,7 @@ void Tallyo::openDatabase(const store::InitDatabase& database)
     } catch (const store::UnwritableFile& error) {
         cannotOpen(error.message(), unwritableNotice(error.message()));
     } catch (const store::DamagedFile& error) {
-        cannotOpen(error.message(), damagedNotice(database));
+        fileIsDamaged(error.message());
     } catch (const platform::Error& error) {
         cannotOpen(error.message(),
                    AlertVO::notice(errorTitle, u"Cannot open the database "_s + error.message()));
@@ -176,6 +214,39 @@ void Tallyo::cannotOpen(const QString& cause, const AlertVO& notice)
     if (_viewModule->activeView() && !_viewModule->active<ScoreMasterView>())
         showHome();
     _alert->open(notice);
+}
+
+void Tallyo::fileIsDamaged(const QString& cause)
+{
+    _waysBack = {_database->keepsCopies() ? WaysBack::Trying : WaysBack::NoCopy};
+    cannotOpen(cause, damagedNotice(_database->path(), _waysBack));
+    if (_waysBack.state != WaysBack::Trying)
+        return;
+    // Trying the copies takes as long as reading them all, so it is done aside, and the notice says
+    // what it found once it is done.
+    _tryingWaysBack = std::jthread([this, database = *_database](const std::stop_token& stop) {
+        WaysBack tried{WaysBack::NoneSound};
+        try {
+            tried.best = database.bestWayBack(stop);
+            if (tried.best)
+                tried.state = WaysBack::Found;
+        } catch (const platform::Error& error) {
+            tried = {WaysBack::Untried, std::nullopt, error.message()};
+        }
+        if (!stop.stop_requested())
+            emit waysBackFound(tried);
+    });
+}
+
+void Tallyo::waysBackTried(const WaysBack& ways)
+{
+    _waysBack = ways;
+    _withoutFile = damagedNotice(_database->path(), ways);
+    emit hasFileChanged();
+    if (_alert->isOpen() && _alert->info().title == damagedTitle)
+        _alert->setInfo(*_withoutFile);
+    if (onHome())
+        showHome();
 }
 
 void Tallyo::showHome()
@@ -268,7 +339,7 @@ void Tallyo::showError(const QString& message)
     // So is a damaged one, and its notice says what to do.
     if (const auto connection = store::SQLConnectionManager::getConnection();
         connection && connection->isDamaged()) {
-        _alert->open(damagedNotice(*_database));
+        _alert->open(damagedNotice(_database->path(), _waysBack));
         return;
     }
     _alert->open(AlertVO::notice(errorTitle, message));

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/Logger.h"
+#include "store/JournalCopy.h"
 #include "ui/kit/dialogs/CustomAlert.h"
 #include "ui/kit/stage/ViewStack.h"
 
 #include <memory>
 #include <optional>
+#include <thread>
 
 namespace platform {
 class Event;
@@ -19,6 +21,13 @@ class InitDatabase;
 }
 
 namespace ui {
+
+/// What is known of the ways to put a damaged file back from the copies kept of it.
+struct WaysBack {
+    enum State { NoCopy, Trying, Found, NoneSound, Untried } state = NoCopy;
+    std::optional<store::WayBack> best;
+    QString problem; ///< why they could not be tried
+};
 
 /// The application: it starts everything, holds the screens and the side navigation, and is where
 /// every scoring command arrives.
@@ -64,11 +73,15 @@ signals:
     void screenChanged();
     void bannerChanged();
     void hasFileChanged();
+    /// Sent by the worker that has tried the ways back from a damaged file.
+    void waysBackFound(const ui::WaysBack& ways);
 
 private:
     void configureBanner();
     void openDatabase(const store::InitDatabase& database);
     void cannotOpen(const QString& cause, const AlertVO& notice);
+    void fileIsDamaged(const QString& cause);
+    void waysBackTried(const WaysBack& ways);
     void showHome();
     void scoreEventHandler(scoring::ScoreBoardEvent& event);
     static void screenEventHandler(const platform::Event& event);
@@ -81,6 +94,8 @@ private:
     std::unique_ptr<scoring::ScoreBoardController> _scoreController;
     std::optional<AlertVO> _withoutFile; ///< the notice of why start-up left it without its file
     platform::Logger _logger;
+    WaysBack _waysBack;
+    std::jthread _tryingWaysBack; ///< last, for it is stopped before what it reports to goes
 };
 
 } // namespace ui
