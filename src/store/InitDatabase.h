@@ -25,8 +25,8 @@ public:
 
     /// Registers a connection to the file in place of any other. On failure none is registered, the
     /// file is as it was, and the DatabaseError names the file at fault: FileInUse while another
-    /// program of ours has it open, NewerFile when a newer version made it, DamagedFile when SQLite
-    /// finds it damaged.
+    /// program of ours has it open, FileHeld while another program holds it locked, NewerFile when
+    /// a newer version made it, DamagedFile when SQLite finds it damaged.
     ///
     /// SQLite's check of the whole file goes on alongside what follows: until it has answered, the
     /// connection reads but writes nothing, and once it has found damage it does neither.
@@ -37,7 +37,7 @@ public:
     [[nodiscard]] std::optional<QString> keptCopy() const;
 
     /// Waits for the check of the registered connection's file. Throws DamagedFile, naming the
-    /// file, if it has found damage.
+    /// file, if it has found damage, and FileHeld or DatabaseError if it could not finish.
     void awaitCheck() const;
 
 private:

@@ -17,6 +17,8 @@
 
 #include <QRegularExpression>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 using scoring::ScoreBoardEvent;
 
@@ -27,6 +29,7 @@ const QString errorTitle = u"Something went wrong"_s;
 const QString inUseTitle = u"Already open"_s;
 const QString damagedTitle = u"The file is damaged"_s;
 const QString newerTitle = u"Made by a newer version"_s;
+const QString heldTitle = u"Held by another program"_s;
 const QString reportsFeature = u"Analytics and Reports"_s;
 
 /// The file's name as a shell takes it, quoted only when it has to be.
@@ -91,6 +94,14 @@ AlertVO newerNotice(const QString& path)
                     "is. Open it with the newer version."_s.arg(QDir::toNativeSeparators(path)));
 }
 
+AlertVO heldNotice(const QString& path, const QString& holder)
+{
+    return AlertVO::notice(heldTitle,
+                           u"%1 is locked by %2, so tallyo can neither check it nor write into "
+                           "it. Let that program finish, or quit it, and start tallyo again."_s.arg(
+                               QDir::toNativeSeparators(path), holder));
+}
+
 } // namespace
 
 Tallyo::Tallyo() : _logger(Logutil::getLogger(*this))
@@ -133,25 +144,32 @@ void Tallyo::configureBanner()
 void Tallyo::openDatabase(const store::InitDatabase& database)
 {
     _database = std::make_unique<const store::InitDatabase>(database);
-    try {
-        database.initDatabase();
-        _logger.debug(u"Database initialized.."_s);
-        // Start-up does not wait for SQLite's check of the file, but nothing is written before it
-        // has answered, nor once the file has been found damaged, however late.
-        store::requireOpen(store::SQLConnectionManager::getConnection()).onDamage(this, [this] {
-            cannotOpen(QDir::toNativeSeparators(_database->path()) + u": the file is damaged"_s,
-                       damagedNotice(*_database));
-        });
-    } catch (const store::FileInUse& error) {
-        cannotOpen(error.message(), inUseNotice(database.path()));
-    } catch (const store::NewerFile& error) {
-        cannotOpen(error.message(), newerNotice(database.path()));
-    } catch (const store::DamagedFile& error) {
-        cannotOpen(error.message(), damagedNotice(database));
-    } catch (const platform::Error& error) {
-        cannotOpen(error.message(),
-                   AlertVO::notice(errorTitle, u"Cannot open the database "_s + error.message()));
-    }
+    const auto sayingWhyNot = [this](const std::function<void()>& work) {
+        try {
+            work();
+            return true;
+        } catch (const store::FileInUse& error) {
+            cannotOpen(error.message(), inUseNotice(_database->path()));
+        } catch (const store::FileHeld& error) {
+            cannotOpen(error.message(), heldNotice(_database->path(), error.holder()));
+        } catch (const store::NewerFile& error) {
+            cannotOpen(error.message(), newerNotice(_database->path()));
+        } catch (const store::DamagedFile& error) {
+            cannotOpen(error.message(), damagedNotice(*_database));
+        } catch (const platform::Error& error) {
+            cannotOpen(error.message(), AlertVO::notice(errorTitle, u"Cannot open the database "_s +
+                                                                        error.message()));
+        }
+        return false;
+    };
+    if (!sayingWhyNot([&database] { database.initDatabase(); }))
+        return;
+    _logger.debug(u"Database initialized.."_s);
+    // Start-up does not wait for SQLite's check of the file, but nothing is written before it has
+    // found the file sound, nor once the file has been found damaged, however late.
+    store::requireOpen(store::SQLConnectionManager::getConnection())
+        .onTrouble(this,
+                   [this, sayingWhyNot] { sayingWhyNot([this] { _database->awaitCheck(); }); });
 }
 
 void Tallyo::cannotOpen(const QString& cause, const AlertVO& notice)
@@ -250,8 +268,9 @@ void Tallyo::showError(const QString& message)
 {
     // Of errors that come together, the first is the cause, and a file that is not open is the
     // cause of any error.
-    if (_alert->isOpen() && QStringList{errorTitle, inUseTitle, damagedTitle, newerTitle}.contains(
-                                _alert->info().title))
+    if (_alert->isOpen() &&
+        QStringList{errorTitle, inUseTitle, heldTitle, damagedTitle, newerTitle}.contains(
+            _alert->info().title))
         return;
     // So is a damaged one, and its notice says what to do.
     if (const auto connection = store::SQLConnectionManager::getConnection();
