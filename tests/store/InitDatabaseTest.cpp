@@ -385,6 +385,26 @@ TEST_F(StartUp, TheCheckWaitsForAnotherProgramThatHoldsTheFileAndSaysWhichOneDoe
     }
 }
 
+TEST_F(StartUp, TakesBackTheTransactionInWhichDamageIsMet)
+{
+    start();
+    storeBalls(120);
+    awaitCheck();
+    support::damage(path, support::Damage::IndexOutOfStepWithItsTable);
+    const QByteArray damaged = contentsOf(path);
+    {
+        DbTransaction ball;
+        Team team{.name = "Otago"};
+        TeamDao().create(team);
+        EXPECT_THROW(ExtraDao().executeUpdate("DELETE FROM ballbyballdetail WHERE id = 120"),
+                     DamagedFile);
+    }
+    // A transaction left open would go on holding the file from the rescue, its journal beside it.
+    EXPECT_EQ(QDir(folder.path()).entryList({"tallyo*"}), QStringList{"tallyo.db"});
+    EXPECT_EQ(contentsOf(path), damaged);
+    EXPECT_TRUE(SQLConnectionManager::getConnection()->isDamaged());
+}
+
 TEST_F(StartUp, WritesNothingIntoAFileInWalModeUntilItIsFoundSound)
 {
     const QString wal = path + "-wal";
@@ -533,11 +553,16 @@ TEST_F(StartUp, LeavesAFileOfANewerVersionAsItIs)
              ExtraDao().executeUpdate(u"PRAGMA user_version = %1"_s.arg(version + 1));
              quit();
          }},
-        // The version of SQLite's format that writing the file takes.
+        // The versions of SQLite's format that writing the file takes, and reading it.
         {"a newer format",
          [&] {
              quit();
              setHeaderByte(18, 3);
+         }},
+        {"a newer format to read",
+         [&] {
+             quit();
+             setHeaderByte(19, 3);
          }},
     };
     for (const auto& [change, make] : cases) {
