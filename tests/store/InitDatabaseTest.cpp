@@ -364,6 +364,9 @@ TEST_F(StartUp, TheCheckWaitsForAnotherProgramThatHoldsTheFileAndSaysWhichOneDoe
         SCOPED_TRACE(holding);
         // The program takes the file once start-up has read it, as the check begins.
         Connection file(path);
+        QObject context;
+        int told = 0;
+        file.onTrouble(&context, [&told] { ++told; });
         QProcess other;
         holdFile(other, path, seconds, times);
         file.checkAlongside();
@@ -379,6 +382,8 @@ TEST_F(StartUp, TheCheckWaitsForAnotherProgramThatHoldsTheFileAndSaysWhichOneDoe
             EXPECT_THAT(found, HasSubstr("locked by python3 (process " +
                                          std::to_string(other.processId()) + ")"));
         }
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(told, 1);
         other.kill();
         other.waitForFinished();
         EXPECT_EQ(contentsOf(path), damaged);
