@@ -141,7 +141,7 @@ void Connection::close()
 
 void Connection::checkAlongside()
 {
-    _soundness->awaitCheck([copy = _journalCopy] {
+    _soundness->expectCheck([copy = _journalCopy] {
         if (copy)
             copy->drop();
     });

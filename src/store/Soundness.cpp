@@ -77,7 +77,7 @@ QString holderOf(const QString& path)
 
 } // namespace
 
-void Soundness::awaitCheck(std::function<void()> onSound)
+void Soundness::expectCheck(std::function<void()> onSound)
 {
     const std::scoped_lock starting(_mutex);
     _checking = true;

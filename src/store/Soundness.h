@@ -7,6 +7,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 class QSqlError;
 
@@ -24,7 +25,7 @@ public:
 
     /// From now on nothing is written until the check has answered. Should it find the file sound,
     /// and no statement have met damage, the action runs on the check's thread.
-    void awaitCheck(std::function<void()> onSound);
+    void expectCheck(std::function<void()> onSound);
 
     /// What the check found: only "ok" from SQLite, and a file that holds all of its pages, is
     /// sound. An error that kept it from finishing is trouble too: damage, or another program

@@ -310,7 +310,7 @@ TEST_F(StartUp, StopsTheCheckWhenTheProgramEnds)
     QObject context;
     int told = 0;
     const auto checking = [&](Soundness& soundness) {
-        soundness.awaitCheck({});
+        soundness.expectCheck({});
         soundness.onTrouble(&context, [&told] { ++told; });
         return std::make_unique<FileCheck>(path, soundness);
     };
