@@ -43,36 +43,37 @@ QString messageOf(const QSqlError& error)
 /// scorer to find it: one that writes, before one that only reads.
 QString holderOf(const QString& path)
 {
-    const QString unknown = u"another program"_s;
+    QString holder;
     struct stat file {};
     QFile locks(u"/proc/locks"_s);
-    if (stat(QFile::encodeName(path).constData(), &file) != 0 ||
-        !locks.open(QIODevice::ReadOnly | QIODevice::Text))
-        return unknown;
-    // As in "1: POSIX  ADVISORY  WRITE 4242 fe:00:10953126 1073741824 1073742335". A program that
-    // waits for a lock has a line of its own, with "->" after the number.
-    const QString fileId = u"%1:%2:%3"_s.arg(major(file.st_dev), 2, 16, QChar(u'0'))
-                               .arg(minor(file.st_dev), 2, 16, QChar(u'0'))
-                               .arg(file.st_ino);
-    QString holder;
-    for (const QString& line : QString::fromLatin1(locks.readAll()).split(u'\n')) {
-        const QStringList fields = line.split(u' ', Qt::SkipEmptyParts);
-        if (fields.size() < 6 || fields[1] != u"POSIX"_s || fields[5] != fileId)
-            continue;
-        const qint64 process = fields[4].toLongLong();
-        if (process <= 0 || process == getpid())
-            continue;
-        if (holder.isEmpty() || fields[3] == u"WRITE"_s) {
-            QFile name(u"/proc/%1/comm"_s.arg(process));
-            holder = u"%1 (process %2)"_s.arg(name.open(QIODevice::ReadOnly)
-                                                  ? QString::fromLocal8Bit(name.readAll()).trimmed()
-                                                  : u"a program"_s,
-                                              QString::number(process));
+    if (stat(QFile::encodeName(path).constData(), &file) == 0 &&
+        locks.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        // As in "1: POSIX  ADVISORY  WRITE 4242 fe:00:10953126 1073741824 1073742335". A program
+        // that waits for a lock has a line of its own, with "->" after the number.
+        const QString fileId = u"%1:%2:%3"_s.arg(major(file.st_dev), 2, 16, QChar(u'0'))
+                                   .arg(minor(file.st_dev), 2, 16, QChar(u'0'))
+                                   .arg(file.st_ino);
+        for (const QString& line : QString::fromLatin1(locks.readAll()).split(u'\n')) {
+            const QStringList fields = line.split(u' ', Qt::SkipEmptyParts);
+            if (fields.size() < 6 || fields[1] != u"POSIX"_s || fields[5] != fileId)
+                continue;
+            const qint64 process = fields[4].toLongLong();
+            if (process <= 0 || process == getpid())
+                continue;
+            const bool writes = fields[3] == u"WRITE"_s;
+            if (holder.isEmpty() || writes) {
+                QFile name(u"/proc/%1/comm"_s.arg(process));
+                holder =
+                    u"%1 (process %2)"_s.arg(name.open(QIODevice::ReadOnly)
+                                                 ? QString::fromLocal8Bit(name.readAll()).trimmed()
+                                                 : u"a program"_s,
+                                             QString::number(process));
+            }
+            if (writes)
+                break;
         }
-        if (fields[3] == u"WRITE"_s)
-            break;
     }
-    return holder.isEmpty() ? unknown : holder;
+    return holder.isEmpty() ? u"another program"_s : holder;
 }
 
 } // namespace
