@@ -81,7 +81,7 @@ Connection::Connection(const QString& path)
     database.setDatabaseName(path);
     // No other program of ours writes the file, but one that reads it may, a copy for as long as
     // it takes to read it all: a ball waits for it rather than fail.
-    database.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=5000"_s);
+    database.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=%1"_s.arg(heldFileWait.count()));
     open();
     OpenConnections::all().insert(this);
     closeOnFailure.dismiss();

@@ -47,12 +47,23 @@ void FileCheck::check(const QString& path)
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
         database.setDatabaseName(path);
-        // Another program may hold the file for a while: the check waits for it as long as a
-        // statement of the application would.
-        database.setConnectOptions(u"QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"_s);
+        database.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
         tellFindings(database);
     }
     QSqlDatabase::removeDatabase(name);
+}
+
+int FileCheck::waitWhileHeld(void* check, int times)
+{
+    constexpr std::chrono::milliseconds pause{20};
+    {
+        auto* self = static_cast<FileCheck*>(check);
+        const std::scoped_lock waiting(self->_mutex);
+        if (self->_stopping || times * pause >= heldFileWait)
+            return 0;
+    }
+    std::this_thread::sleep_for(pause);
+    return 1;
 }
 
 void FileCheck::tellFindings(QSqlDatabase& database)
@@ -60,6 +71,9 @@ void FileCheck::tellFindings(QSqlDatabase& database)
     const std::variant<bool, QSqlError> findings = [&]() -> decltype(findings) {
         if (!database.open())
             return database.lastError();
+        // Another program may hold the file for a while: the check waits for it as long as a
+        // statement would, unless it is stopped, which SQLite's own wait would not notice.
+        sqlite3_busy_handler(handleOf(database), &FileCheck::waitWhileHeld, this);
         // SQLite forgets an interrupt that comes while none of the connection's statements runs,
         // so one is kept running from before the check can be stopped until it has ended.
         QSqlQuery running(database);

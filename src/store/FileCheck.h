@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -11,6 +12,9 @@ struct sqlite3;
 namespace store {
 
 class Soundness;
+
+/// How long a statement waits for a file that another program holds, before it fails.
+constexpr std::chrono::milliseconds heldFileWait{5000};
 
 /// The SQLite connection beneath one of Qt's.
 [[nodiscard]] sqlite3* handleOf(const QSqlDatabase& database);
@@ -29,6 +33,7 @@ public:
 private:
     void check(const QString& path);
     void tellFindings(QSqlDatabase& database);
+    static int waitWhileHeld(void* check, int times);
 
     Soundness& _soundness;
     std::mutex _mutex;

@@ -369,6 +369,8 @@ TEST_F(StartUp, TheCheckWaitsForAnotherProgramThatHoldsTheFileAndSaysWhichOneDoe
         file.onTrouble(&context, [&told] { ++told; });
         QProcess other;
         holdFile(other, path, seconds, times);
+        QElapsedTimer timer;
+        timer.start();
         file.checkAlongside();
 
         std::string found = "no failure";
@@ -381,6 +383,15 @@ TEST_F(StartUp, TheCheckWaitsForAnotherProgramThatHoldsTheFileAndSaysWhichOneDoe
         if (seconds > 5) {
             EXPECT_THAT(found, HasSubstr("locked by python3 (process " +
                                          std::to_string(other.processId()) + ")"));
+            // Stopped while it waits, as when tallyo quits, the check stops at once.
+            const qint64 waited = timer.elapsed();
+            Soundness soundness(path);
+            soundness.expectCheck({});
+            auto stopped = std::make_unique<FileCheck>(path, soundness);
+            std::this_thread::sleep_for(std::chrono::milliseconds(waited / 5));
+            timer.restart();
+            stopped.reset();
+            EXPECT_LT(timer.elapsed(), waited / 10) << "of a wait of " << waited << " ms";
         }
         QCoreApplication::sendPostedEvents();
         EXPECT_EQ(told, 1);
