@@ -4,6 +4,7 @@
 #include "store/DatabaseError.h"
 #include "store/FileCheck.h"
 #include "store/JournalCopy.h"
+#include "store/Soundness.h"
 #include "store/SqlDate.h"
 
 #include <QFileInfo>
@@ -13,6 +14,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <sqlite3.h>
 
 #include <utility>
 
@@ -71,14 +74,14 @@ struct Connection::OpenConnections : QSet<Connection*> {
 
 Connection::Connection(const QString& path)
     : _lock(claim(path)), _journalCopy(JournalCopy::ofJournalBeside(path)), _name(uniqueName()),
-      _path(path)
+      _path(path), _soundness(std::make_unique<Soundness>(path))
 {
     auto closeOnFailure = qScopeGuard([this] { close(); });
     QSqlDatabase database = QSqlDatabase::addDatabase(u"QSQLITE"_s, _name);
     database.setDatabaseName(path);
     // No other program of ours writes the file, but one that reads it may, a copy for as long as
     // it takes to read it all: a ball waits for it rather than fail.
-    database.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=5000"_s);
+    database.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=%1"_s.arg(heldFileWait.count()));
     open();
     OpenConnections::all().insert(this);
     closeOnFailure.dismiss();
@@ -91,26 +94,34 @@ void Connection::open()
     if (!database.open())
         fail(database.lastError());
     _openedReadOnly = !QFileInfo(_path).isWritable();
+    _settled = false;
 
-    // A rollback journal keeps the database one file, and a full sync keeps every ball in it.
-    for (const char* setting :
-         {"page_size = 1024", "auto_vacuum = NONE", "journal_mode = DELETE", "synchronous = FULL"})
-        execute(u"PRAGMA "_s + setting);
+    // Closing a file in WAL mode writes the WAL into it, which would change a file found damaged.
+    sqlite3_db_config(handleOf(database), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // A full sync keeps every ball in the file; it is the connection's, and writes nothing. What
+    // SQLite takes for no database before it has read the file as one is no damage.
+    QSqlQuery first(database);
+    if (!first.exec(u"PRAGMA synchronous = FULL"_s) || !first.exec(u"PRAGMA schema_version"_s))
+        fail(first.lastError());
+    first.finish();
     _readAsDatabase = true;
+}
+
+void Connection::settle()
+{
+    if (std::exchange(_settled, true))
+        return;
+    auto unsettled = qScopeGuard([this] { _settled = false; });
+    // A rollback journal keeps the database one file. Page size and auto-vacuum are those of a new
+    // file, which takes them only before its first table.
+    for (const char* setting : {"page_size = 1024", "auto_vacuum = NONE", "journal_mode = DELETE"})
+        execute(u"PRAGMA "_s + setting);
+    unsettled.dismiss();
 }
 
 void Connection::fail(const QSqlError& error)
 {
-    const QString message =
-        error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
-    if (isDamage(error) || (_readAsDatabase && isNoDatabase(error))) {
-        // However late it is met, damage is treated as if the check had found it at start.
-        _damaged = true;
-        if (_check)
-            _check->damageMet();
-        throw DamagedFile(message);
-    }
-    throw DatabaseError(message);
+    _soundness->statementFailed(error, _readAsDatabase);
 }
 
 Connection::~Connection()
@@ -130,10 +141,11 @@ void Connection::close()
 
 void Connection::checkAlongside()
 {
-    _check = std::make_unique<FileCheck>(_path, [copy = _journalCopy] {
+    _soundness->expectCheck([copy = _journalCopy] {
         if (copy)
             copy->drop();
     });
+    _check = std::make_unique<FileCheck>(_path, *_soundness);
 }
 
 void Connection::awaitCheck()
@@ -141,28 +153,30 @@ void Connection::awaitCheck()
     admit(Access::Writing);
 }
 
-void Connection::onDamage(QObject* context, std::function<void()> action)
+void Connection::onTrouble(QObject* context, std::function<void()> action)
 {
-    if (_check)
-        _check->onDamage(context, std::move(action));
+    _soundness->onTrouble(context, std::move(action));
 }
 
 bool Connection::isDamaged() const
 {
-    return _damaged || (_check && _check->hasFoundDamage());
+    return _soundness->isDamaged();
 }
 
 void Connection::admit(Access access)
 {
-    // Taking back what a failed transaction began leaves the file as it last was.
-    if (access == Access::TakingBack)
-        return;
-    if (!_damaged && _check && !_checkPassed && (access == Access::Writing || _check->isDone())) {
-        _damaged = !_check->waitForSoundness();
-        _checkPassed = !_damaged;
+    switch (access) {
+    case Access::Reading:
+        _soundness->admitReading();
+        break;
+    case Access::Writing:
+        _soundness->admitWriting();
+        settle();
+        break;
+    case Access::TakingBack:
+        // Taking back what a failed transaction began leaves the file as it last was.
+        break;
     }
-    if (_damaged)
-        throw DamagedFile(u"the file is damaged"_s);
 }
 
 Connection::Statement& Connection::run(const QString& sql, const QVariantList& values,

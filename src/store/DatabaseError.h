@@ -2,6 +2,8 @@
 
 #include "platform/Error.h"
 
+#include <utility>
+
 namespace store {
 
 /// The database could not be opened, or refused a statement.
@@ -14,6 +16,20 @@ public:
 class FileInUse : public DatabaseError {
 public:
     using DatabaseError::DatabaseError;
+};
+
+/// Another program holds the file locked for longer than a statement waits.
+class FileHeld : public DatabaseError {
+public:
+    FileHeld(const QString& message, QString holder)
+        : DatabaseError(message), _holder(std::move(holder))
+    {}
+
+    /// Its name and process, as in "python3 (process 4242)", or "another program".
+    [[nodiscard]] const QString& holder() const { return _holder; }
+
+private:
+    QString _holder;
 };
 
 /// SQLite has found the file damaged. Nothing is written into it.

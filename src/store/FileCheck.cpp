@@ -1,5 +1,7 @@
 #include "store/FileCheck.h"
 
+#include "store/Soundness.h"
+
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSqlDatabase>
@@ -16,14 +18,6 @@ namespace store {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-/// SQLite's primary result code, whatever extended code it gives.
-int primaryCodeOf(const QSqlError& error)
-{
-    return error.nativeErrorCode().toInt() & 0xff;
-}
-
 sqlite3* handleOf(const QSqlDatabase& database)
 {
     const QVariant handle = database.driver()->handle();
@@ -31,20 +25,8 @@ sqlite3* handleOf(const QSqlDatabase& database)
     return *static_cast<sqlite3* const*>(handle.constData());
 }
 
-} // namespace
-
-bool isDamage(const QSqlError& error)
-{
-    return primaryCodeOf(error) == SQLITE_CORRUPT;
-}
-
-bool isNoDatabase(const QSqlError& error)
-{
-    return primaryCodeOf(error) == SQLITE_NOTADB;
-}
-
-FileCheck::FileCheck(const QString& path, std::function<void()> onSound)
-    : _thread([this, path, onSound = std::move(onSound)] { check(path, onSound); })
+FileCheck::FileCheck(const QString& path, Soundness& soundness)
+    : _soundness(soundness), _thread([this, path] { check(path); })
 {}
 
 FileCheck::~FileCheck()
@@ -58,26 +40,40 @@ FileCheck::~FileCheck()
     _thread.join();
 }
 
-void FileCheck::check(const QString& path, const std::function<void()>& onSound)
+void FileCheck::check(const QString& path)
 {
     static std::atomic<int> checks = 0;
     const QString name = u"tallyo-check-%1"_s.arg(++checks);
-    bool sound = true;
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
         database.setDatabaseName(path);
-        database.setConnectOptions(u"QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=500"_s);
-        sound = findsSound(database);
+        database.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
+        tellFindings(database);
     }
     QSqlDatabase::removeDatabase(name);
-    answer(sound, onSound);
 }
 
-bool FileCheck::findsSound(QSqlDatabase& database)
+int FileCheck::waitWhileHeld(void* check, int times)
 {
-    const std::variant<QStringList, QSqlError> findings = [&]() -> decltype(findings) {
+    constexpr std::chrono::milliseconds pause{20};
+    {
+        auto* self = static_cast<FileCheck*>(check);
+        const std::scoped_lock waiting(self->_mutex);
+        if (self->_stopping || times * pause >= heldFileWait)
+            return 0;
+    }
+    std::this_thread::sleep_for(pause);
+    return 1;
+}
+
+void FileCheck::tellFindings(QSqlDatabase& database)
+{
+    const std::variant<bool, QSqlError> findings = [&]() -> decltype(findings) {
         if (!database.open())
             return database.lastError();
+        // Another program may hold the file for a while: the check waits for it as long as a
+        // statement would, unless it is stopped, which SQLite's own wait would not notice.
+        sqlite3_busy_handler(handleOf(database), &FileCheck::waitWhileHeld, this);
         // SQLite forgets an interrupt that comes while none of the connection's statements runs,
         // so one is kept running from before the check can be stopped until it has ended.
         QSqlQuery running(database);
@@ -87,7 +83,7 @@ bool FileCheck::findsSound(QSqlDatabase& database)
         {
             const std::scoped_lock starting(_mutex);
             if (_stopping)
-                return QStringList();
+                return false;
             _running = handleOf(database);
         }
         const auto finished = qScopeGuard([this] {
@@ -95,8 +91,11 @@ bool FileCheck::findsSound(QSqlDatabase& database)
             _running = nullptr;
         });
 
+        // One read, so that what is counted is what was checked.
         QSqlQuery query(database);
         query.setForwardOnly(true);
+        if (!query.exec(u"BEGIN"_s))
+            return query.lastError();
         if (!query.exec(u"PRAGMA integrity_check"_s))
             return query.lastError();
         QStringList found;
@@ -104,81 +103,29 @@ bool FileCheck::findsSound(QSqlDatabase& database)
             found.append(query.value(0).toString());
         if (query.lastError().isValid())
             return query.lastError();
-        query.finish();
 
         // SQLite reads the missing end of a file cut short as zeros, which can pass for the text
         // of a row, so the file must hold every page that its header counts.
-        qint64 pages = 0;
-        qint64 pageSize = 0;
         if (!query.exec(u"SELECT * FROM pragma_page_count, pragma_page_size"_s) || !query.next())
             return query.lastError();
-        pages = query.value(0).toLongLong();
-        pageSize = query.value(1).toLongLong();
-        if (const qint64 size = QFileInfo(database.databaseName()).size();
-            size < pages * pageSize || size % pageSize != 0)
-            found.append(u"the file ends within its last page"_s);
-        return found;
+        const qint64 pages = query.value(0).toLongLong();
+        const qint64 pageSize = query.value(1).toLongLong();
+        const qint64 size = QFileInfo(database.databaseName()).size();
+        query.finish();
+        query.exec(u"COMMIT"_s);
+        return found == QStringList{u"ok"_s} && size >= pages * pageSize && size % pageSize == 0;
     }();
 
+    {
+        // A check stopped part-way has found nothing either way.
+        const std::scoped_lock answering(_mutex);
+        if (_stopping)
+            return;
+    }
     if (const auto* error = std::get_if<QSqlError>(&findings))
-        return !isDamage(*error) && !isNoDatabase(*error);
-    return std::get<QStringList>(findings) == QStringList{u"ok"_s};
-}
-
-void FileCheck::answer(bool sound, const std::function<void()>& onSound)
-{
-    const std::scoped_lock answering(_mutex);
-    // A check stopped part-way has found nothing either way.
-    if (_stopping)
-        return;
-    _sound = sound;
-    if (!sound)
-        tellOfDamage();
-    else if (!_damageFound && onSound)
-        onSound();
-    _answered.notify_all();
-}
-
-bool FileCheck::isDone() const
-{
-    const std::scoped_lock reading(_mutex);
-    return _sound.has_value();
-}
-
-bool FileCheck::waitForSoundness()
-{
-    std::unique_lock waiting(_mutex);
-    _answered.wait(waiting, [this] { return _sound.has_value() || _damageFound; });
-    return !_damageFound;
-}
-
-void FileCheck::damageMet()
-{
-    const std::scoped_lock telling(_mutex);
-    tellOfDamage();
-    _answered.notify_all();
-}
-
-bool FileCheck::hasFoundDamage() const
-{
-    const std::scoped_lock reading(_mutex);
-    return _damageFound;
-}
-
-void FileCheck::tellOfDamage()
-{
-    if (!std::exchange(_damageFound, true))
-        emit damageFound();
-}
-
-void FileCheck::onDamage(QObject* context, std::function<void()> action)
-{
-    const std::scoped_lock adding(_mutex);
-    connect(this, &FileCheck::damageFound, context, std::move(action),
-            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
-    // Whoever was told already is not told again.
-    if (_damageFound)
-        emit damageFound();
+        _soundness.checkFailed(*error);
+    else
+        _soundness.checked(std::get<bool>(findings));
 }
 
 } // namespace store

@@ -34,6 +34,8 @@ auto namingFile(const QString& path, std::invocable auto work)
         return work();
     } catch (const FileInUse& error) {
         throw FileInUse(named(error));
+    } catch (const FileHeld& error) {
+        throw FileHeld(named(error), error.holder());
     } catch (const DamagedFile& error) {
         throw DamagedFile(named(error));
     } catch (const NewerFile& error) {

@@ -27,10 +27,11 @@ public:
 
     /// Registers a connection to the file in place of any other, following a link to the file it
     /// leads to. On failure none is registered, the file is as it was, and the DatabaseError names
-    /// the file at fault: FileInUse while another program of ours has it open, NewerFile when a
-    /// newer version made it, UnwritableFile when it or its folder cannot be written to,
-    /// DamagedFile when SQLite finds it damaged. What is no file, a folder or a named pipe or a
-    /// link that leads nowhere, is refused without being opened.
+    /// the file at fault: FileInUse while another program of ours has it open, FileHeld while
+    /// another program holds it locked, NewerFile when a newer version made it, UnwritableFile
+    /// when it or its folder cannot be written to, DamagedFile when SQLite finds it damaged. What
+    /// is no file, a folder or a named pipe or a link that leads nowhere, is refused without being
+    /// opened.
     ///
     /// SQLite's check of the whole file goes on alongside what follows: until it has answered, the
     /// connection reads but writes nothing, and once it has found damage it does neither.
@@ -46,7 +47,7 @@ public:
     [[nodiscard]] std::optional<WayBack> bestWayBack(std::stop_token stop = {}) const;
 
     /// Waits for the check of the registered connection's file. Throws DamagedFile, naming the
-    /// file, if it has found damage.
+    /// file, if it has found damage, and FileHeld or DatabaseError if it could not finish.
     void awaitCheck() const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "store/DatabaseError.h"
 #include "store/FileCheck.h"
+#include "store/Soundness.h"
 
 #include <QDir>
 #include <QFile>
@@ -155,6 +156,21 @@ QStringList foldersOfCopies(const QString& path)
 }
 
 /// The balls of the file once SQLite has applied the journal that lies beside it, or -1 if it is
+
+/// Whether SQLite's check finds a file sound, waiting for its answer.
+bool checksSound(const QString& file)
+{
+    Soundness soundness(file);
+    soundness.expectCheck({});
+    const FileCheck check(file, soundness);
+    try {
+        soundness.admitWriting();
+        return true;
+    } catch (const DatabaseError&) {
+        return false;
+    }
+}
+
 /// not sound. The file is a copy of the application's own.
 int ballsOfSound(const QString& file)
 {
@@ -175,7 +191,7 @@ int ballsOfSound(const QString& file)
         }
     }
     QSqlDatabase::removeDatabase(name);
-    if (!balls || !FileCheck(file).waitForSoundness())
+    if (!balls || !checksSound(file))
         return -1;
     return *balls;
 }

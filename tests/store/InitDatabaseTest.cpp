@@ -4,6 +4,7 @@
 #include "store/DbTransaction.h"
 #include "store/FileCheck.h"
 #include "store/JournalCopy.h"
+#include "store/Soundness.h"
 #include "store/competition/Team.h"
 #include "store/match/BallByBall.h"
 #include "store/reference/Extra.h"
@@ -13,8 +14,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 
@@ -48,6 +51,24 @@ void write(const QString& path, const QByteArray& contents)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(contents);
+}
+
+/// Another program that takes the file for itself, for so many seconds at a time and so many times,
+/// with a fifth of a second between. It has the file once the process has said so.
+void holdFile(QProcess& other, const QString& path, double seconds, int times)
+{
+    other.start("/usr/bin/python3",
+                {"-uc",
+                 "import sqlite3, sys, time\n"
+                 "file = sqlite3.connect(sys.argv[1], isolation_level=None, timeout=30)\n"
+                 "for time_ in range(int(sys.argv[3])):\n"
+                 "    file.execute('BEGIN EXCLUSIVE')\n"
+                 "    print('locked')\n"
+                 "    time.sleep(float(sys.argv[2]))\n"
+                 "    file.execute('COMMIT')\n"
+                 "    time.sleep(0.2)\n",
+                 path, QString::number(seconds), QString::number(times)});
+    ASSERT_TRUE(other.waitForReadyRead()) << other.readAllStandardError().toStdString();
 }
 
 /// A folder with copies of the data files, which a test may damage.
@@ -92,6 +113,19 @@ protected:
                                                           ballByBallTable().values(row));
         }
         balls.commit();
+    }
+
+    /// So many balls that SQLite's check of the file takes a good part of a second.
+    static void storeManyBalls()
+    {
+        storeBalls(1);
+        ExtraDao().executeUpdate(
+            "WITH RECURSIVE ball (number) AS (SELECT 2 UNION ALL SELECT number + 1 FROM ball "
+            "WHERE number < 400000) "
+            "INSERT INTO ballbyballdetail (match_id, ball_no, innings, over_no, "
+            "batting_team_name, shot_type) "
+            "SELECT 1 + number / 1000, number % 1000, 1, number % 1000 / 6, 'Otago', 'Others' "
+            "FROM ball");
     }
 
     void awaitCheck() const { InitDatabase(path, folder.path()).awaitCheck(); }
@@ -261,7 +295,7 @@ TEST_F(StartUp, TellsOfDamageWhetherAskedBeforeTheCheckFindsItOrAfter)
         file.checkAlongside();
         QObject context;
         int told = 0;
-        const auto ask = [&] { file.onDamage(&context, [&told] { ++told; }); };
+        const auto ask = [&] { file.onTrouble(&context, [&told] { ++told; }); };
         if (askedFirst)
             ask();
         EXPECT_THROW(file.awaitCheck(), DamagedFile);
@@ -275,25 +309,171 @@ TEST_F(StartUp, TellsOfDamageWhetherAskedBeforeTheCheckFindsItOrAfter)
 TEST_F(StartUp, StopsTheCheckWhenTheProgramEnds)
 {
     start();
-    storeBalls(2000);
+    storeManyBalls();
     quit();
     support::damage(path, support::Damage::BitsFlippedInAPageOfBalls);
 
-    // Stopped at once, the check never gets to say that the file is damaged.
     QObject context;
     int told = 0;
-    std::optional<FileCheck> check(std::in_place, path);
-    check->onDamage(&context, [&told] { ++told; });
-    check.reset();
-    QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(told, 0);
-
-    check.emplace(path);
-    check->onDamage(&context, [&told] { ++told; });
-    EXPECT_FALSE(check->waitForSoundness());
-    check.reset();
+    const auto checking = [&](Soundness& soundness) {
+        soundness.expectCheck({});
+        soundness.onTrouble(&context, [&told] { ++told; });
+        return std::make_unique<FileCheck>(path, soundness);
+    };
+    // The whole check, for the stop to be measured against.
+    QElapsedTimer timer;
+    timer.start();
+    {
+        Soundness soundness(path);
+        const auto check = checking(soundness);
+        EXPECT_THROW(soundness.admitWriting(), DamagedFile);
+    }
+    const qint64 whole = timer.elapsed();
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(told, 1);
+
+    // Stopped before it starts or part-way through, it stops at once, and never gets to say that
+    // the file is damaged.
+    for (const qint64 after : {qint64(0), whole / 3}) {
+        SCOPED_TRACE(after);
+        told = 0;
+        Soundness soundness(path);
+        auto check = checking(soundness);
+        std::this_thread::sleep_for(std::chrono::milliseconds(after));
+        timer.restart();
+        check.reset();
+        EXPECT_LT(timer.elapsed(), whole / 5) << "of a check that takes " << whole << " ms";
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(told, 0);
+    }
+}
+
+TEST_F(StartUp, TheCheckWaitsForAnotherProgramThatHoldsTheFileAndSaysWhichOneDoesForGood)
+{
+    start();
+    storeBalls(120);
+    quit();
+    // Damage that only the check finds.
+    support::damage(path, support::Damage::IndexOutOfStepWithItsTable);
+    const QByteArray damaged = contentsOf(path);
+
+    const struct {
+        const char* holding;
+        double seconds;
+        int times;
+        const char* failure;
+    } cases[] = {
+        {"a while at a time", 0.7, 8, "damaged"},
+        {"for good", 60, 1, "so it could not be checked"},
+    };
+    for (const auto& [holding, seconds, times, failure] : cases) {
+        SCOPED_TRACE(holding);
+        // The program takes the file once start-up has read it, as the check begins.
+        Connection file(path);
+        QObject context;
+        int told = 0;
+        file.onTrouble(&context, [&told] { ++told; });
+        QProcess other;
+        holdFile(other, path, seconds, times);
+        QElapsedTimer timer;
+        timer.start();
+        file.checkAlongside();
+
+        std::string found = "no failure";
+        try {
+            file.execute("INSERT INTO teammaster (name) VALUES ('Otago')");
+        } catch (const DatabaseError& error) {
+            found = error.what();
+        }
+        EXPECT_THAT(found, HasSubstr(failure));
+        if (seconds > 5) {
+            EXPECT_THAT(found, HasSubstr("locked by python3 (process " +
+                                         std::to_string(other.processId()) + ")"));
+            // Stopped while it waits, as when tallyo quits, the check stops at once.
+            const qint64 waited = timer.elapsed();
+            Soundness soundness(path);
+            soundness.expectCheck({});
+            auto stopped = std::make_unique<FileCheck>(path, soundness);
+            std::this_thread::sleep_for(std::chrono::milliseconds(waited / 5));
+            timer.restart();
+            stopped.reset();
+            EXPECT_LT(timer.elapsed(), waited / 10) << "of a wait of " << waited << " ms";
+        }
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(told, 1);
+        other.kill();
+        other.waitForFinished();
+        EXPECT_EQ(contentsOf(path), damaged);
+    }
+}
+
+TEST_F(StartUp, TakesBackTheTransactionInWhichDamageIsMet)
+{
+    start();
+    storeBalls(120);
+    awaitCheck();
+    support::damage(path, support::Damage::IndexOutOfStepWithItsTable);
+    const QByteArray damaged = contentsOf(path);
+    {
+        DbTransaction ball;
+        Team team{.name = "Otago"};
+        TeamDao().create(team);
+        EXPECT_THROW(ExtraDao().executeUpdate("DELETE FROM ballbyballdetail WHERE id = 120"),
+                     DamagedFile);
+    }
+    // A transaction left open would go on holding the file from the rescue, its journal beside it.
+    EXPECT_EQ(QDir(folder.path()).entryList({"tallyo*"}), QStringList{"tallyo.db"});
+    EXPECT_EQ(contentsOf(path), damaged);
+    EXPECT_TRUE(SQLConnectionManager::getConnection()->isDamaged());
+}
+
+TEST_F(StartUp, WritesNothingIntoAFileInWalModeUntilItIsFoundSound)
+{
+    const QString wal = path + "-wal";
+    for (const bool damaged : {true, false}) {
+        SCOPED_TRACE(damaged ? "damaged" : "sound");
+        for (const QString& file : QDir(folder.path()).entryList({"tallyo*"}))
+            QFile::remove(folder.filePath(file));
+        start();
+        storeBalls(120);
+        quit();
+        if (damaged)
+            support::damage(path, support::Damage::BitsFlippedInAPageOfBalls);
+        // Another program turned the file to WAL mode, and stored a team in the WAL.
+        {
+            Connection file(path);
+            file.execute("PRAGMA journal_mode = WAL");
+            file.execute("INSERT INTO teammaster (name) VALUES ('Otago')");
+        }
+        ASSERT_GT(QFileInfo(wal).size(), 0);
+        const QByteArray found = contentsOf(path);
+        const QByteArray walFound = contentsOf(wal);
+
+        std::string failure = "no failure";
+        try {
+            start();
+            Team team{.name = "Canterbury"};
+            TeamDao().create(team);
+        } catch (const DamagedFile& error) {
+            failure = error.what();
+        }
+        if (damaged) {
+            EXPECT_THAT(failure, HasSubstr("damaged"));
+            quit();
+            EXPECT_EQ(contentsOf(path), found);
+            EXPECT_EQ(contentsOf(wal), walFound);
+            continue;
+        }
+        // Found sound, it takes in its WAL and keeps to a rollback journal.
+        EXPECT_EQ(failure, "no failure");
+        EXPECT_EQ(valueOf("PRAGMA journal_mode"), u"delete"_s);
+        EXPECT_EQ(
+            valueOf("SELECT group_concat(name) FROM (SELECT name FROM teammaster ORDER BY id)")
+                .toString(),
+            u"Otago,Canterbury"_s);
+        quit();
+        EXPECT_EQ(QDir(folder.path()).entryList({"tallyo*"}), QStringList{"tallyo.db"});
+    }
 }
 
 TEST_F(StartUp, KeepsTheFileAsItWasFoundWithAJournalUntilItIsFoundSound)
@@ -379,8 +559,13 @@ TEST_F(StartUp, KeepsTheFileAsItWasFoundWithAJournalUntilItIsFoundSound)
         EXPECT_EQ(contentsOf(kept + "tallyo.db"), found);
         EXPECT_EQ(contentsOf(kept + QFileInfo(left).fileName()), journalFound);
 
-        // Put back, the file is as it was backed up.
+        // Put back, the file is as it was backed up. A WAL is neither taken in nor removed while
+        // the file is damaged, so it goes aside with it.
         quit();
+        if (QFileInfo::exists(wal)) {
+            EXPECT_EQ(contentsOf(wal), journalFound);
+            ASSERT_TRUE(QFile::rename(wal, wal + ".aside"));
+        }
         ASSERT_TRUE(QFile::remove(file));
         ASSERT_TRUE(QFile::rename(kept + "tallyo.db", file));
         start();
@@ -569,11 +754,16 @@ TEST_F(StartUp, LeavesAFileOfANewerVersionAsItIs)
              ExtraDao().executeUpdate(u"PRAGMA user_version = %1"_s.arg(version + 1));
              quit();
          }},
-        // The version of SQLite's format that writing the file takes.
+        // The versions of SQLite's format that writing the file takes, and reading it.
         {"a newer format",
          [&] {
              quit();
              setHeaderByte(18, 3);
+         }},
+        {"a newer format to read",
+         [&] {
+             quit();
+             setHeaderByte(19, 3);
          }},
     };
     for (const auto& [change, make] : cases) {

@@ -332,22 +332,57 @@ TEST_F(FileTrouble, WhatStandsInTheFilesWayIsSaidAtStartAndTouchesNothing)
     EXPECT_THAT(support::audit(), IsEmpty());
 }
 
-TEST_F(FileTrouble, AnotherProgramHoldsTheFile)
+/// Another program takes the file for itself until its input ends.
+void holdTheFile(QProcess& other, const QString& path)
 {
-    QProcess other;
     other.start("/usr/bin/python3", {"-uc",
                                      "import sqlite3, sys\n"
                                      "file = sqlite3.connect(sys.argv[1])\n"
                                      "file.execute('BEGIN EXCLUSIVE')\n"
                                      "print('locked')\n"
                                      "sys.stdin.read()",
-                                     database.path()});
+                                     path});
     ASSERT_TRUE(other.waitForReadyRead());
+}
+
+TEST_F(FileTrouble, AnotherProgramHoldsTheFile)
+{
+    QProcess other;
+    holdTheFile(other, database.path());
     expectTheTapToFail("locked");
 
     other.closeWriteChannel();
     ASSERT_TRUE(other.waitForFinished());
     expectTheSameTapToWork();
+}
+
+TEST_F(FileTrouble, AnotherProgramHoldsTheFileAtStart)
+{
+    quit();
+    const QByteArray before = contentsOf(database.path());
+    QProcess other;
+    holdTheFile(other, database.path());
+
+    restart();
+    const QString holder = "python3 (process " + QString::number(other.processId()) + ")";
+    EXPECT_THAT(scorer->texts(),
+                ElementsAre("Held by another program",
+                            database.path() + " is locked by " + holder +
+                                ", so tallyo can neither check it nor write into it. Let that "
+                                "program finish, or quit it, and start tallyo again.",
+                            "Ok"));
+    EXPECT_EQ(warnings.take().value(0),
+              "Cannot open the database " + database.path() + ": the file is locked by " + holder);
+    expectHomeToSayWhy();
+    quit();
+    EXPECT_EQ(contentsOf(database.path()), before);
+
+    other.closeWriteChannel();
+    ASSERT_TRUE(other.waitForFinished());
+    restart();
+    scorer->tap(scorer->row("recentMatches", 0));
+    scorer->tap("openBtn");
+    EXPECT_EQ(driver::ScoringScreen(*scorer).score(), "1 / 0");
 }
 
 TEST_F(FileTrouble, AnotherCopyHasTheFileOpen)

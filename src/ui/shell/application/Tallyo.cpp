@@ -19,6 +19,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 using scoring::ScoreBoardEvent;
 
@@ -30,6 +32,7 @@ const QString inUseTitle = u"Already open"_s;
 const QString damagedTitle = u"The file is damaged"_s;
 const QString newerTitle = u"Made by a newer version"_s;
 const QString unwritableTitle = u"Cannot be written to"_s;
+const QString heldTitle = u"Held by another program"_s;
 const QString reportsFeature = u"Analytics and Reports"_s;
 
 /// The file's name as a shell takes it, quoted only when it has to be.
@@ -138,6 +141,14 @@ AlertVO unwritableNotice(const QString& cause)
                          "file and its folder can be written to, start tallyo again."_s.arg(cause));
 }
 
+AlertVO heldNotice(const QString& path, const QString& holder)
+{
+    return AlertVO::notice(heldTitle,
+                           u"%1 is locked by %2, so tallyo can neither check it nor write into "
+                           "it. Let that program finish, or quit it, and start tallyo again."_s.arg(
+                               QDir::toNativeSeparators(path), holder));
+}
+
 } // namespace
 
 Tallyo::Tallyo() : _logger(Logutil::getLogger(*this))
@@ -181,26 +192,34 @@ void Tallyo::configureBanner()
 void Tallyo::openDatabase(const store::InitDatabase& database)
 {
     _database = std::make_unique<const store::InitDatabase>(database);
-    try {
-        database.initDatabase();
-        _logger.debug(u"Database initialized.."_s);
-        // Start-up does not wait for SQLite's check of the file, but nothing is written before it
-        // has answered, nor once the file has been found damaged, however late.
-        store::requireOpen(store::SQLConnectionManager::getConnection()).onDamage(this, [this] {
-            fileIsDamaged(QDir::toNativeSeparators(_database->path()) + u": the file is damaged"_s);
-        });
-    } catch (const store::FileInUse& error) {
-        cannotOpen(error.message(), inUseNotice(database.path()));
-    } catch (const store::NewerFile& error) {
-        cannotOpen(error.message(), newerNotice(database.path()));
-    } catch (const store::UnwritableFile& error) {
-        cannotOpen(error.message(), unwritableNotice(error.message()));
-    } catch (const store::DamagedFile& error) {
-        fileIsDamaged(error.message());
-    } catch (const platform::Error& error) {
-        cannotOpen(error.message(),
-                   AlertVO::notice(errorTitle, u"Cannot open the database "_s + error.message()));
-    }
+    const auto sayingWhyNot = [this](const std::function<void()>& work) {
+        try {
+            work();
+            return true;
+        } catch (const store::FileInUse& error) {
+            cannotOpen(error.message(), inUseNotice(_database->path()));
+        } catch (const store::FileHeld& error) {
+            cannotOpen(error.message(), heldNotice(_database->path(), error.holder()));
+        } catch (const store::NewerFile& error) {
+            cannotOpen(error.message(), newerNotice(_database->path()));
+        } catch (const store::UnwritableFile& error) {
+            cannotOpen(error.message(), unwritableNotice(error.message()));
+        } catch (const store::DamagedFile& error) {
+            fileIsDamaged(error.message());
+        } catch (const platform::Error& error) {
+            cannotOpen(error.message(), AlertVO::notice(errorTitle, u"Cannot open the database "_s +
+                                                                        error.message()));
+        }
+        return false;
+    };
+    if (!sayingWhyNot([&database] { database.initDatabase(); }))
+        return;
+    _logger.debug(u"Database initialized.."_s);
+    // Start-up does not wait for SQLite's check of the file, but nothing is written before it has
+    // found the file sound, nor once the file has been found damaged, however late.
+    store::requireOpen(store::SQLConnectionManager::getConnection())
+        .onTrouble(this,
+                   [this, sayingWhyNot] { sayingWhyNot([this] { _database->awaitCheck(); }); });
 }
 
 void Tallyo::cannotOpen(const QString& cause, const AlertVO& notice)
@@ -333,8 +352,8 @@ void Tallyo::showError(const QString& message)
     // Of errors that come together, the first is the cause, and a file that is not open is the
     // cause of any error.
     if (_alert->isOpen() &&
-        QStringList{errorTitle, inUseTitle, damagedTitle, newerTitle, unwritableTitle}.contains(
-            _alert->info().title))
+        QStringList{errorTitle, inUseTitle, damagedTitle, newerTitle, unwritableTitle, heldTitle}
+            .contains(_alert->info().title))
         return;
     // So is a damaged one, and its notice says what to do.
     if (const auto connection = store::SQLConnectionManager::getConnection();
