@@ -286,12 +286,9 @@ TEST_F(FileTrouble, ADamagedFileIsSaidToBeAndWrittenNothingInto)
     const QString damagedText =
         database.path() +
         " is damaged, so tallyo writes nothing into it. To rescue what can still be read, quit "
-        "tallyo and run\n\nsqlite3 " +
-        database.path() +
-        " .dump | sed -e 's/^INSERT INTO/INSERT OR IGNORE INTO/' -e '$s/ROLLBACK/COMMIT/' | "
-        "sqlite3 -cmd '.read /dev/stdin' :memory: \"SELECT "
-        "'balls rescued: ' || count(match_id) FROM ballbyballdetail\" \"VACUUM INTO 'rescued.db'\""
-        "\n\nThen move the damaged file aside, and rescued.db into its place.";
+        "tallyo and run\n\n" +
+        QDir(QCoreApplication::applicationDirPath()).filePath("tallyo-rescue") + ' ' +
+        database.path() + "\n\nThen move the damaged file aside, and rescued.db into its place.";
     const struct {
         std::optional<Damage> damage;
         const char* title;
