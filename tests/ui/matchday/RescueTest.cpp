@@ -64,6 +64,9 @@ protected:
     {
         if (!QFile::exists(home + "/.local/bin/tallyo-rescue"))
             support::installInto(home);
+        // The notice of tallyo installed so names the rescue beside the program.
+        const QFileInfo program(home + "/.local/bin/tallyo");
+        EXPECT_TRUE(QFileInfo(program.canonicalPath() + "/tallyo-rescue").isExecutable());
         return support::commandInReadme("The file", "tallyo-rescue");
     }
 
