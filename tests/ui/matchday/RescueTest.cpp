@@ -187,6 +187,25 @@ TEST_F(Rescue, AnOlderRescuedDbIsLeftAsItIsAndNoneIsMade)
     }
 }
 
+TEST_F(Rescue, AJournalBesideTheFileIsLeftOutAndAsItIs)
+{
+    const QString work = damagedFileAndFolder(Damage::RootOfBallsZeroed);
+    const QByteArray damaged = contentsOf(file);
+    const QByteArray journal = "Of another file, or of none.";
+    QFile beside(file + "-journal");
+    ASSERT_TRUE(beside.open(QIODevice::WriteOnly));
+    beside.write(journal);
+    beside.close();
+
+    // tallyo, started on the file, would deal with the journal before its notice.
+    const support::Outcome rescue = support::runInShell(commandInTheReadme(), work, home);
+    ASSERT_EQ(rescue.exitCode, 0) << rescue.errors.toStdString();
+    EXPECT_EQ(contentsOf(file), damaged);
+    EXPECT_EQ(contentsOf(file + "-journal"), journal);
+    EXPECT_EQ(entriesOf(work), QStringList("rescued.db"));
+    EXPECT_EQ(ballsOf(work + "/rescued.db"), balls);
+}
+
 TEST_F(Rescue, OnAFullDiskNoRescuedDbIsMade)
 {
     for (const auto& [where, command] : teachers) {
