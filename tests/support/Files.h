@@ -27,6 +27,7 @@ enum class Damage {
     BitsFlippedInAPageOfBalls,
     RootOfBallsZeroed,
     BallsZeroed,
+    FirstPageZeroed,
     IndexOutOfStepWithItsTable,
     HeaderOverwritten,
 };
@@ -46,6 +47,8 @@ inline const char* nameOf(Damage damage)
         return "root of the balls zeroed";
     case Damage::BallsZeroed:
         return "balls zeroed";
+    case Damage::FirstPageZeroed:
+        return "first page zeroed";
     case Damage::IndexOutOfStepWithItsTable:
         return "index out of step";
     case Damage::HeaderOverwritten:
@@ -80,7 +83,8 @@ inline void putAnIndexOutOfStep(const QString& path)
 /// Damages a file whose balls fill several pages: it loses its second half, its last byte, or the
 /// last letter of a row that ends the file, the page that holds the latest balls has the places of
 /// its rows garbled, the page from which the tree of balls branches, or every page of that tree, is
-/// zeroed, an index is out of step with the balls, or what SQLite writes first is overwritten.
+/// zeroed, an index is out of step with the balls, or what SQLite writes first is overwritten or,
+/// with the page from which the list of tables branches, zeroed.
 /// Another program that has the file open finds out at its next statement, as it would after any
 /// other program's write.
 inline void damage(const QString& path, Damage how)
@@ -158,6 +162,10 @@ inline void damage(const QString& path, Damage how)
     }
     case Damage::HeaderOverwritten:
         bytes.replace(0, 16, "A page of notes.");
+        break;
+    case Damage::FirstPageZeroed:
+        ASSERT_EQ(page(1)[100], interiorOfATable);
+        std::fill_n(page(1), pageSize, '\0');
         break;
     case Damage::IndexOutOfStepWithItsTable:
         break;

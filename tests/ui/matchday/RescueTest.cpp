@@ -128,17 +128,23 @@ TEST_F(Rescue, TheCommandsTaughtSaveEveryWholeBallThatCanBeFoundAndMakeNoFileOfN
     const struct {
         Damage damage;
         Saves saves;
+        bool damagedInTheNotice = true;
     } damages[] = {
         // The rows whose places on the page are garbled are lost, and no garbled row is taken.
         {Damage::BitsFlippedInAPageOfBalls, allButAFew},
         // Every page of balls is whole, though no table reaches them any more.
         {Damage::RootOfBallsZeroed, all},
+        // The same of every table, and the list of tables is found on pages of its own.
+        {Damage::FirstPageZeroed, all, false},
         {Damage::CutShortMidPage, none},
+        // The ball that the end of the file cuts short is left out.
         {Damage::CutShortByAByte, allButAFew},
         {Damage::BallsZeroed, none},
     };
-    for (const auto& [damage, saves] : damages) {
+    for (const auto& [damage, saves, damagedInTheNotice] : damages) {
         for (const auto& [where, command] : teachers) {
+            if (!damagedInTheNotice && std::string_view(where) == "notice")
+                continue;
             SCOPED_TRACE(std::string(support::nameOf(damage)) + ", from the " + where);
             const QString work = damagedFileAndFolder(damage);
             const QByteArray damaged = contentsOf(file);
