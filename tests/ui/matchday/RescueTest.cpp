@@ -193,12 +193,15 @@ TEST_F(Rescue, AnOlderRescuedDbIsLeftAsItIsAndNoneIsMade)
     }
 }
 
-TEST_F(Rescue, AJournalBesideTheFileIsLeftOutAndAsItIs)
+TEST_F(Rescue, AJournalBesideTheFileThatALinkLeadsToIsLeftOutAndAsItIs)
 {
     const QString work = damagedFileAndFolder(Damage::RootOfBallsZeroed);
     const QByteArray damaged = contentsOf(file);
+    const QString target = home + "/tallyo.db";
+    ASSERT_TRUE(QFile::rename(file, target));
+    ASSERT_TRUE(QFile::link(target, file));
     const QByteArray journal = "Of another file, or of none.";
-    QFile beside(file + "-journal");
+    QFile beside(target + "-journal");
     ASSERT_TRUE(beside.open(QIODevice::WriteOnly));
     beside.write(journal);
     beside.close();
@@ -206,8 +209,8 @@ TEST_F(Rescue, AJournalBesideTheFileIsLeftOutAndAsItIs)
     // tallyo, started on the file, would deal with the journal before its notice.
     const support::Outcome rescue = support::runInShell(commandInTheReadme(), work, home);
     ASSERT_EQ(rescue.exitCode, 0) << rescue.errors.toStdString();
-    EXPECT_EQ(contentsOf(file), damaged);
-    EXPECT_EQ(contentsOf(file + "-journal"), journal);
+    EXPECT_EQ(contentsOf(target), damaged);
+    EXPECT_EQ(contentsOf(target + "-journal"), journal);
     EXPECT_EQ(entriesOf(work), QStringList("rescued.db"));
     EXPECT_EQ(ballsOf(work + "/rescued.db"), balls);
 }
