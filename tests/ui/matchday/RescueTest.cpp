@@ -193,26 +193,50 @@ TEST_F(Rescue, AnOlderRescuedDbIsLeftAsItIsAndNoneIsMade)
     }
 }
 
-TEST_F(Rescue, AJournalBesideTheFileThatALinkLeadsToIsLeftOutAndAsItIs)
+TEST_F(Rescue, NothingBesideTheFileThatALinkLeadsToIsReadOrMade)
 {
-    const QString work = damagedFileAndFolder(Damage::RootOfBallsZeroed);
-    const QByteArray damaged = contentsOf(file);
-    const QString target = home + "/tallyo.db";
-    ASSERT_TRUE(QFile::rename(file, target));
-    ASSERT_TRUE(QFile::link(target, file));
-    const QByteArray journal = "Of another file, or of none.";
-    QFile beside(target + "-journal");
-    ASSERT_TRUE(beside.open(QIODevice::WriteOnly));
-    beside.write(journal);
-    beside.close();
+    const struct {
+        const char* file;
+        QByteArray journal;
+        bool writeAhead;
+    } cases[] = {
+        {"with a journal beside it", "Of another file, or of none.", false},
+        // As another program may have left it.
+        {"in write-ahead mode", {}, true},
+    };
+    for (const auto& [what, journal, writeAhead] : cases) {
+        SCOPED_TRACE(what);
+        const QString work = damagedFileAndFolder(Damage::RootOfBallsZeroed);
+        const QString elsewhere = work + "-elsewhere";
+        ASSERT_TRUE(QDir().mkpath(elsewhere));
+        const QString target = elsewhere + "/tallyo.db";
+        ASSERT_TRUE(QFile::rename(file, target));
+        ASSERT_TRUE(QFile::link(target, file));
+        QFile damaged(target);
+        ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+        if (writeAhead) {
+            damaged.seek(18);
+            damaged.write("\x02\x02");
+        }
+        damaged.close();
+        const QByteArray bytes = contentsOf(target);
+        QStringList beside{"tallyo.db"};
+        if (!journal.isEmpty()) {
+            QFile stray(target + "-journal");
+            ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+            stray.write(journal);
+            beside.append("tallyo.db-journal");
+        }
 
-    // tallyo, started on the file, would deal with the journal before its notice.
-    const support::Outcome rescue = support::runInShell(commandInTheReadme(), work, home);
-    ASSERT_EQ(rescue.exitCode, 0) << rescue.errors.toStdString();
-    EXPECT_EQ(contentsOf(target), damaged);
-    EXPECT_EQ(contentsOf(target + "-journal"), journal);
-    EXPECT_EQ(entriesOf(work), QStringList("rescued.db"));
-    EXPECT_EQ(ballsOf(work + "/rescued.db"), balls);
+        // tallyo, started on the file, would deal with what lies beside it before its notice.
+        const support::Outcome rescue = support::runInShell(commandInTheReadme(), work, home);
+        ASSERT_EQ(rescue.exitCode, 0) << rescue.errors.toStdString();
+        EXPECT_EQ(contentsOf(target), bytes);
+        EXPECT_EQ(entriesOf(elsewhere), beside);
+        EXPECT_EQ(contentsOf(target + "-journal"), journal);
+        EXPECT_EQ(entriesOf(work), QStringList("rescued.db"));
+        EXPECT_EQ(ballsOf(work + "/rescued.db"), balls);
+    }
 }
 
 TEST_F(Rescue, OnAFullDiskNoRescuedDbIsMade)
