@@ -11,6 +11,12 @@ file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/install)
 file(CREATE_LINK ${program} ${PROJECT_BINARY_DIR}/install/tallyo SYMBOLIC)
 install(FILES ${PROJECT_BINARY_DIR}/install/tallyo TYPE BIN)
 
+# The rescue of a damaged file, which finds its table of pages beside itself.
+install(PROGRAMS src/rescue/tallyo-rescue DESTINATION ${home})
+install(TARGETS tallyo-pages DESTINATION ${home})
+file(CREATE_LINK ${program}-rescue ${PROJECT_BINARY_DIR}/install/tallyo-rescue SYMBOLIC)
+install(FILES ${PROJECT_BINARY_DIR}/install/tallyo-rescue TYPE BIN)
+
 install(FILES assets/tallyo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES assets/icons/tallyo114.png DESTINATION ${CMAKE_INSTALL_DATADIR}/pixmaps
         RENAME tallyo.png)

@@ -12,6 +12,7 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -60,6 +61,9 @@ enum class Damage {
     CutShortByAByte,
     CutShortWithinARow,
     BitsFlippedInAPageOfBalls,
+    RootOfBallsZeroed,
+    BallsZeroed,
+    FirstPageZeroed,
     IndexOutOfStepWithItsTable,
     IndexListsRowsThatAreGone,
     HeaderOverwritten,
@@ -76,6 +80,12 @@ inline const char* nameOf(Damage damage)
         return "cut short within a row";
     case Damage::BitsFlippedInAPageOfBalls:
         return "bits flipped";
+    case Damage::RootOfBallsZeroed:
+        return "root of the balls zeroed";
+    case Damage::BallsZeroed:
+        return "balls zeroed";
+    case Damage::FirstPageZeroed:
+        return "first page zeroed";
     case Damage::IndexOutOfStepWithItsTable:
         return "index out of step";
     case Damage::IndexListsRowsThatAreGone:
@@ -126,9 +136,11 @@ inline void leaveGoneRowsInAnIndex(const QString& path)
 
 /// Damages a file whose balls fill several pages: it loses its second half, its last byte, or the
 /// last letter of a row that ends the file, the page that holds the latest balls has the places of
-/// its rows garbled, an index is out of step with the balls or lists players that are gone, or
-/// what SQLite writes first is overwritten. Another program that has the file open finds out at its
-/// next statement, as it would after any other program's write.
+/// its rows garbled, the page from which the tree of balls branches, or every page of that tree, is
+/// zeroed, an index is out of step with the balls or lists players that are gone, or what SQLite
+/// writes first is overwritten or, with the page from which the list of tables branches, zeroed.
+/// Another program that has the file open finds out at its next statement, as it would after any
+/// other program's write.
 inline void damage(const QString& path, Damage how)
 {
     if (how == Damage::IndexOutOfStepWithItsTable)
@@ -157,6 +169,7 @@ inline void damage(const QString& path, Damage how)
     const qsizetype pageSize = qFromBigEndian<quint16>(bytes.constData() + 16);
     const auto page = [&](qsizetype number) { return bytes.data() + (number - 1) * pageSize; };
     ASSERT_GT(bytes.size() / pageSize, 4);
+    constexpr char interiorOfATable = 0x05;
     // The count of changes to the file, which tells others that their copies of its pages are old.
     qToBigEndian(qFromBigEndian<quint32>(bytes.constData() + 24) + 1, bytes.data() + 24);
 
@@ -171,9 +184,29 @@ inline void damage(const QString& path, Damage how)
         ASSERT_EQ(bytes.back(), 'x');
         bytes.chop(1);
         break;
+    case Damage::RootOfBallsZeroed:
+        ASSERT_EQ(*page(rootOfBalls), interiorOfATable);
+        std::fill_n(page(rootOfBalls), pageSize, '\0');
+        break;
+    case Damage::BallsZeroed: {
+        QList<qsizetype> tree{rootOfBalls};
+        for (qsizetype i = 0; i < tree.size(); ++i) {
+            const char* branch = page(tree[i]);
+            if (*branch != interiorOfATable)
+                continue;
+            // Each branch is a row of the page that starts with the number of its page, and the
+            // last lies in the page's header.
+            tree.append(qFromBigEndian<quint32>(branch + 8));
+            for (int row = 0; row < qFromBigEndian<quint16>(branch + 3); ++row)
+                tree.append(qFromBigEndian<quint32>(
+                    branch + qFromBigEndian<quint16>(branch + 12 + 2 * row)));
+        }
+        for (const qsizetype number : tree)
+            std::fill_n(page(number), pageSize, '\0');
+        break;
+    }
     case Damage::BitsFlippedInAPageOfBalls: {
         // Down the right edge of the tree of balls to its last leaf.
-        constexpr char interiorOfATable = 0x05;
         qsizetype number = rootOfBalls;
         ASSERT_EQ(*page(number), interiorOfATable);
         while (*page(number) == interiorOfATable)
@@ -185,6 +218,10 @@ inline void damage(const QString& path, Damage how)
     }
     case Damage::HeaderOverwritten:
         bytes.replace(0, 16, "A page of notes.");
+        break;
+    case Damage::FirstPageZeroed:
+        ASSERT_EQ(page(1)[100], interiorOfATable);
+        std::fill_n(page(1), pageSize, '\0');
         break;
     case Damage::IndexOutOfStepWithItsTable:
     case Damage::IndexListsRowsThatAreGone:

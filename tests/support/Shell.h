@@ -52,4 +52,15 @@ inline Outcome runInShell(const QString& line, const QString& folder, const QStr
             QString::fromUtf8(shell.readAllStandardError())};
 }
 
+/// Installs what this build made as the README teaches, into the home folder's .local.
+inline void installInto(const QString& home)
+{
+    QProcess cmake;
+    cmake.start(QStringLiteral(CMAKE_PROGRAM),
+                {QStringLiteral("--install"), QStringLiteral(BUILD_FOLDER),
+                 QStringLiteral("--prefix"), home + QStringLiteral("/.local")});
+    ASSERT_TRUE(cmake.waitForFinished(60'000));
+    ASSERT_EQ(cmake.exitCode(), 0) << cmake.readAllStandardError().toStdString();
+}
+
 } // namespace support

@@ -559,10 +559,15 @@ TEST_F(FileTrouble, EveryTroubleOfTheFileLeavesAWayBackToTheMostBalls)
 
     QStringList skipped;
     const QTemporaryDir homes;
+    // The rescue that the README teaches, of tallyo installed as it says, in every scorer's home.
+    const QString installed = homes.filePath("installed");
+    support::installInto(installed);
     int row = 0;
     for (const auto& [trouble, make, title, says] : troubles) {
         SCOPED_TRACE(trouble);
         const QString home = homes.filePath(QString::number(++row));
+        ASSERT_TRUE(QDir().mkpath(home));
+        ASSERT_TRUE(QFile::link(installed + "/.local", home + "/.local"));
         Documents documents{.folder = home + "/Documents", .scored = scored, .begun = begun};
         ASSERT_TRUE(QDir().mkpath(documents.folder));
         make(documents);
@@ -633,7 +638,7 @@ TEST_F(FileTrouble, EveryTroubleOfTheFileLeavesAWayBackToTheMostBalls)
         }
         if (title == damaged) {
             const support::Outcome rescue = support::runInShell(
-                support::commandInReadme("The file", "rescued.db"), homes.path(), home);
+                support::commandInReadme("The file", "tallyo-rescue"), homes.path(), home);
             ways["the rescue"] = rescue.output.section(": ", 1).toInt();
             QFile::remove(homes.filePath("rescued.db"));
         }
@@ -676,12 +681,9 @@ TEST_F(FileTrouble, ADamagedFileIsSaidToBeAndWrittenNothingInto)
     const QString damagedText =
         database.path() +
         " is damaged, so tallyo writes nothing into it. To rescue what can still be read, quit "
-        "tallyo and run\n\nsqlite3 " +
-        database.path() +
-        " .dump | sed -e 's/^INSERT INTO/INSERT OR IGNORE INTO/' -e '$s/ROLLBACK/COMMIT/' | "
-        "sqlite3 -cmd '.read /dev/stdin' :memory: \"SELECT "
-        "'balls rescued: ' || count(match_id) FROM ballbyballdetail\" \"VACUUM INTO 'rescued.db'\""
-        "\n\nThen move the damaged file aside, and rescued.db into its place.";
+        "tallyo and run\n\n" +
+        QDir(QCoreApplication::applicationDirPath()).filePath("tallyo-rescue") + ' ' +
+        database.path() + "\n\nThen move the damaged file aside, and rescued.db into its place.";
     const struct {
         std::optional<Damage> damage;
         const char* title;

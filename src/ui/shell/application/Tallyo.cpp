@@ -1,6 +1,7 @@
 #include "ui/shell/application/Tallyo.h"
 
 #include "platform/AdBanner.h"
+#include "platform/Folders.h"
 #include "scoring/control/ScoreBoardController.h"
 #include "scoring/state/ScoreBoardEvent.h"
 #include "store/DatabaseError.h"
@@ -52,19 +53,11 @@ AlertVO inUseNotice(const QString& path)
 }
 
 /// One line for a shell that copies what can still be read of a damaged file into rescued.db, in
-/// the folder where it is run. Debian's sqlite3 cannot ".recover", and its ".dump" of a damaged
-/// file ends by rolling back all that it gave, so that end is made a commit; it may give a row
-/// twice, and the second is let go without a word. The rows are gathered in memory, and written
-/// to rescued.db only once the table of balls is found among them: an empty file would be taken
-/// for a new one. A garbled page can give a row of nothing, so the balls counted are those of a
-/// match.
+/// the folder where it is run, with the rescue that is installed beside tallyo.
 QString rescueCommand(const QString& file)
 {
-    return u"sqlite3 %1 .dump | "
-           "sed -e 's/^INSERT INTO/INSERT OR IGNORE INTO/' -e '$s/ROLLBACK/COMMIT/' | "
-           "sqlite3 -cmd '.read /dev/stdin' :memory: "
-           "\"SELECT 'balls rescued: ' || count(match_id) FROM ballbyballdetail\" "
-           "\"VACUUM INTO 'rescued.db'\""_s.arg(inShell(file));
+    return inShell(platform::applicationFolder().filePath(u"tallyo-rescue"_s)) + u' ' +
+           inShell(file);
 }
 
 /// How to put the file back from a copy that tallyo kept, in a line for a shell: into the folder
