@@ -18,7 +18,7 @@ store::MatchFixture playableFixture(int matchId)
 {
     const store::MatchFixtureDao fixtures;
     if (const auto lack = fixtures.whyNotSetUp(matchId))
-        throw Refusal(*lack);
+        throw Refusal(lack->reason);
     return *fixtures.getMatchFixtureById(matchId);
 }
 

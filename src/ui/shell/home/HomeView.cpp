@@ -2,6 +2,7 @@
 
 #include "scoring/state/ScoreBoardEvent.h"
 #include "scoring/state/ScoreboardModel.h"
+#include "store/DatabaseError.h"
 #include "ui/kit/stage/Guard.h"
 #include "ui/kit/utilities/OUtils.h"
 
@@ -13,8 +14,16 @@ namespace {
 
 const QVariantMap fromHome{{u"triggerer"_s, u"home"_s}};
 
-/// The mark of a match whose set-up stopped before it stored all that scoring needs.
-const QString notSetUp = u"Set-up not finished"_s;
+/// What keeps the match from being scored, if anything does. A check that cannot be made says so,
+/// and opening the match says why.
+QString markOf(int matchId)
+{
+    try {
+        return store::MatchFixtureManager().whyNotSetUp(matchId).value_or(store::Unfit()).mark;
+    } catch (const store::DatabaseError&) {
+        return u"Cannot be read"_s;
+    }
+}
 
 } // namespace
 
@@ -41,15 +50,19 @@ QVariantMap HomeView::record(int index) const
         {u"start_date"_s, OUtils::dateToDisplayString(match.start_date, OUtils::DATE_TIME_FORMAT)},
         {u"end_date"_s, OUtils::dateToDisplayString(match.end_date, OUtils::DATE_TIME_FORMAT)},
         {u"version_name"_s, match.version_name},
-        {u"set_up"_s, store::MatchFixtureManager().isSetUp(match.id) ? QString() : notSetUp},
+        {u"set_up"_s, markOf(match.id)},
     };
 }
 
 void HomeView::openMatch()
 {
     guarded([this] {
-        if (const auto match = _matches->selected();
-            match && !store::MatchFixtureManager().isSetUp(match->id)) {
+        const auto match = _matches->selected();
+        const auto lack =
+            match ? store::MatchFixtureManager().whyNotSetUp(match->id) : std::nullopt;
+        if (lack && lack->damaged) {
+            _alert->open(AlertVO::notice(u"Damaged Match"_s, lack->reason));
+        } else if (lack) {
             _alert->open(AlertVO::notice(
                 u"Quick Setup"_s,
                 u"The Quick setup of this match was not finished, so it cannot be scored."_s));
