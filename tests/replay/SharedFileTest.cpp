@@ -110,10 +110,9 @@ TEST_F(SharedFile, ReplayRefusesAMatchWhoseRowsARescueLeftAtOddsAndTouchesNothin
         replay.start(REPLAY_PROGRAM, {file.path(), script.fileName()});
         ASSERT_TRUE(replay.waitForFinished());
         EXPECT_EQ(replay.exitCode(), 1);
-        EXPECT_EQ(replay.readAllStandardError().toStdString(),
-                  QString("line 1: This match cannot be opened: %1.\n")
-                      .arg(rescue.reason)
-                      .toStdString());
+        EXPECT_EQ(
+            replay.readAllStandardError().toStdString(),
+            QString("line 1: This match cannot be opened: %1.\n").arg(rescue.reason).toStdString());
         EXPECT_EQ(contentsOf(file.path()), before);
     }
 }

@@ -19,6 +19,15 @@ struct Rescue {
 inline const Rescue rescues[] = {
     {"players", "DELETE FROM matchplayers WHERE match_id = ? AND batting_order <= 2",
      "Players missing", "the file no longer has 4 of the players whom its balls and cards name"},
+    {"a side's players",
+     "DELETE FROM matchplayers WHERE match_id = ? AND team_tour_id = (SELECT team_tour2_id "
+     "FROM matchfixtures WHERE id = match_id)",
+     "Players missing", "the file has lost the players of a side"},
+    {"the ground",
+     "DELETE FROM groundmaster WHERE id = (SELECT ground_id FROM matchfixtures WHERE id = ?)",
+     "Ground missing", "the file has lost its ground"},
+    {"the toss", "UPDATE matchfixtures SET toss_won_by = 0 WHERE id = ?", "Toss missing",
+     "the file has lost its toss"},
     {"a side",
      "DELETE FROM teamtournament WHERE id = (SELECT team_tour2_id FROM matchfixtures "
      "WHERE id = ?)",

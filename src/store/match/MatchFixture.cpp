@@ -387,7 +387,7 @@ QList<RecentMatch> MatchFixtureDao::getResentMatchFixtures() const
 
 std::optional<Unfit> MatchFixtureDao::whyNotSetUp(int matchId) const
 {
-    // A set-up stores these in its later steps.
+    // A set-up stores these in its later steps, so a match with balls had them all.
     std::optional<Unfit> lack = unfinished(
         u"This match cannot be opened: it is not stored, or its set-up stopped before the ground "
         "was chosen."_s);
@@ -396,19 +396,26 @@ std::optional<Unfit> MatchFixtureDao::whyNotSetUp(int matchId) const
         u"SELECT ground.id IS NOT NULL AS grounded, fixture.toss_won_by <> 0 "
         "AND fixture.toss_won_by IN (fixture.team_tour1_id, fixture.team_tour2_id) AS tossed, "_s +
             listsTwo(u"team_tour1_id"_s) + u" AND "_s + listsTwo(u"team_tour2_id"_s) +
-            u" AS manned, fixture.team_tour1_id, fixture.team_tour2_id "_s + fromFixtures +
-            u"LEFT "_s + joinGround + u"WHERE fixture.id = ?"_s,
+            u" AS manned, EXISTS (SELECT 1 FROM ballbyballdetail WHERE match_id = fixture.id) "
+            "AS scored, fixture.team_tour1_id, fixture.team_tour2_id "_s +
+            fromFixtures + u"LEFT "_s + joinGround + u"WHERE fixture.id = ?"_s,
         {matchId}, [&lack, &sides](const Row& row) {
-            if (!row[u"grounded"_s].toBool())
-                return;
-            if (!row[u"tossed"_s].toBool())
-                lack = unfinished(
-                    u"This match cannot be opened: its set-up stopped before the toss."_s);
-            else if (!row[u"manned"_s].toBool())
-                lack = unfinished(
-                    u"A match cannot be scored with fewer than two players on a side."_s);
-            else
+            const bool scored = row[u"scored"_s].toBool();
+            if (!row[u"grounded"_s].toBool()) {
+                if (scored)
+                    lack = damaged(u"Ground missing"_s, u"the file has lost its ground"_s);
+            } else if (!row[u"tossed"_s].toBool()) {
+                lack = scored ? damaged(u"Toss missing"_s, u"the file has lost its toss"_s)
+                              : unfinished(u"This match cannot be opened: its set-up stopped "
+                                           "before the toss."_s);
+            } else if (!row[u"manned"_s].toBool()) {
+                lack = scored ? damaged(u"Players missing"_s,
+                                        u"the file has lost the players of a side"_s)
+                              : unfinished(u"A match cannot be scored with fewer than two "
+                                           "players on a side."_s);
+            } else {
                 lack.reset();
+            }
             sides = {row[u"team_tour1_id"_s].toInt(), row[u"team_tour2_id"_s].toInt()};
         });
     return lack ? lack : whyNotWhole(connection(), matchId, sides);
