@@ -257,7 +257,7 @@ std::optional<Unfit> whyPlayersLost(Connection& connection, int matchId)
                       {matchId}, [&squad](const Row& row) {
                           squad.insert({row[u"id"_s].toInt(), row[u"team_tour_id"_s].toInt()});
                       });
-    QSet<std::pair<int, int>> lost;
+    QSet<int> lost;
     connection.select(namedPlayers, {matchId, matchId, matchId}, [&](const Row& row) {
         const auto named = [&row](const char* player, const char* side) {
             return std::pair(row[QLatin1StringView(player)].toInt(),
@@ -270,7 +270,7 @@ std::optional<Unfit> whyPlayersLost(Connection& connection, int matchId)
               named("fielder_id", "team_against_id"), named("batsman_id", "batting_side"),
               named("card_bowler_id", "bowling_side")}) {
             if (place.first != 0 && !squad.contains(place))
-                lost.insert(place);
+                lost.insert(place.first);
         }
     });
     if (lost.isEmpty())

@@ -146,10 +146,11 @@ public:
     [[nodiscard]] QList<RecentMatch> getResentMatchFixtures() const;
 
     /// Why the match cannot be scored, if it cannot: it lacks its ground, its toss or two players
-    /// on a side, which a set-up that stopped before its last step leaves out; or its balls name
-    /// players, sides or innings that it lacks, or one of them is not whole. Asked of one match
-    /// at a time, for the rows in sight and the one opened, so that a long list costs no more to
-    /// show; the balls cost one pass through those of that match.
+    /// on a side, which a set-up that stopped before its last step leaves out; or its rows do not
+    /// agree, as a damaged file's rescue can leave them: it has balls and lacks one of those, or a
+    /// ball is not whole, or names a side, an innings or a player that the file no longer has.
+    /// Asked of one match at a time, for the rows in sight and the one opened, so that a long
+    /// list costs no more to show; its balls cost two passes through those of that match.
     [[nodiscard]] std::optional<Unfit> whyNotSetUp(int matchId) const;
     [[nodiscard]] bool isSetUp(int matchId) const { return !whyNotSetUp(matchId); }
 
