@@ -18,7 +18,13 @@ struct Rescue {
 /// 5 a leg bye; innings 2 has begun.
 inline const Rescue rescues[] = {
     {"players", "DELETE FROM matchplayers WHERE match_id = ? AND batting_order <= 2",
-     "Players missing", "the file no longer has 4 of the players whom its balls and cards name"},
+     "Players missing",
+     "the file no longer has 4 of the players whom its balls, cards and innings name"},
+    {"a bowler named for the next ball",
+     "UPDATE matchinnings SET bowler_id = 999 WHERE match_id = ? AND innings = 2",
+     "Players missing",
+     "the file no longer has 1 of the players whom its balls, cards and "
+     "innings name"},
     {"a side's players",
      "DELETE FROM matchplayers WHERE match_id = ? AND team_tour_id = (SELECT team_tour2_id "
      "FROM matchfixtures WHERE id = match_id)",

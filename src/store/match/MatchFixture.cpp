@@ -147,8 +147,8 @@ const QString wholeBall =
         .arg(OrbelConstants::EXTRA_LEGBYES_ID)
         .arg(delivery::Transaction::MOST_RUNS);
 
-/// The players whom a ball or a card of the match names, each with the side he is named for.
-/// Takes the match, three times.
+/// The players whom a ball, a card or the choices kept in an innings row name, each with the
+/// side he is named for. Takes the match, five times.
 const QString namedPlayers =
     u"SELECT DISTINCT team_id, team_against_id, striker_batsman_id, nonstriker_batsman_id, "
     "chance_player, bowler_id, fielder_id, NULL AS batsman_id, NULL AS batting_side, "
@@ -156,7 +156,11 @@ const QString namedPlayers =
     "UNION ALL SELECT NULL, NULL, NULL, NULL, NULL, NULL, NULL, batsman_id, team_id, NULL, NULL "
     "FROM matchbattingdetails WHERE match_id = ? "
     "UNION ALL SELECT NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, bowler_id, "
-    "bowling_team_id FROM matchbowlingdetails WHERE match_id = ?"_s;
+    "bowling_team_id FROM matchbowlingdetails WHERE match_id = ? "
+    "UNION ALL SELECT team_id, team_against_id, striker_batsman_id, nonstriker_batsman_id, NULL, "
+    "bowler_id, NULL, batsman1_id, team_id, NULL, NULL FROM matchinnings WHERE match_id = ? "
+    "UNION ALL SELECT NULL, NULL, NULL, NULL, NULL, NULL, NULL, batsman2_id, team_id, NULL, NULL "
+    "FROM matchinnings WHERE match_id = ?"_s;
 
 /// The last id of a kind of dismissal.
 int lastOutKind()
@@ -248,7 +252,7 @@ std::optional<Unfit> whyInningsDisagree(Connection& connection, int matchId, con
     return {};
 }
 
-/// Everyone whom a ball or a card names plays in the match, for the side he is named for.
+/// Everyone whom the match's rows name plays in it, for the side he is named for.
 std::optional<Unfit> whyPlayersLost(Connection& connection, int matchId)
 {
     QSet<std::pair<int, int>> squad;
@@ -258,7 +262,7 @@ std::optional<Unfit> whyPlayersLost(Connection& connection, int matchId)
                           squad.insert({row[u"id"_s].toInt(), row[u"team_tour_id"_s].toInt()});
                       });
     QSet<int> lost;
-    connection.select(namedPlayers, {matchId, matchId, matchId}, [&](const Row& row) {
+    connection.select(namedPlayers, QVariantList(5, matchId), [&](const Row& row) {
         const auto named = [&row](const char* player, const char* side) {
             return std::pair(row[QLatin1StringView(player)].toInt(),
                              row[QLatin1StringView(side)].toInt());
@@ -275,9 +279,10 @@ std::optional<Unfit> whyPlayersLost(Connection& connection, int matchId)
     });
     if (lost.isEmpty())
         return {};
-    return damaged(u"Players missing"_s,
-                   u"the file no longer has %1 of the players whom its balls and cards name"_s.arg(
-                       lost.size()));
+    return damaged(
+        u"Players missing"_s,
+        u"the file no longer has %1 of the players whom its balls, cards and innings name"_s.arg(
+            lost.size()));
 }
 
 /// Why the rows of a set-up match do not agree, if they do not, as a damaged file's rescue can
