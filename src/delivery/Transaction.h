@@ -18,6 +18,9 @@ struct Transaction {
 
     static constexpr TransactionProcessor processor{};
 
+    /// As many runs as the pad's field for other runs takes.
+    static constexpr int MOST_RUNS = 99;
+
     int id = 0; ///< of the stored ball; 0 until it is stored
     int matchId = 0;
     int innings = 0;

@@ -1,7 +1,9 @@
+#include "replay/CommandHands.h"
 #include "replay/StoreMatch.h"
 #include "store/DatabaseError.h"
 #include "support/DatabaseTest.h"
 #include "support/Files.h"
+#include "support/Rescues.h"
 #include "support/Scorebook.h"
 #include "support/Shell.h"
 
@@ -85,6 +87,34 @@ TEST_F(SharedFile, ReplayRefusesItAndTouchesNothing)
     EXPECT_EQ(replay.readAllStandardError().toStdString(), inUse + '\n');
     EXPECT_EQ(contentsOf(database.path()), before);
     EXPECT_FALSE(QFile::exists(database.path() + "-journal"));
+}
+
+TEST_F(SharedFile, ReplayRefusesAMatchWhoseRowsARescueLeftAtOddsAndTouchesNothing)
+{
+    QFile script(folder.filePath("script"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("{\"do\": \"reopen\"}\n{\"do\": \"ball\", \"runs\": 1}\n");
+    script.close();
+
+    for (const support::Rescue& rescue : support::rescues) {
+        SCOPED_TRACE(rescue.loss);
+        const TemporaryDatabase file;
+        {
+            replay::CommandHands hands;
+            support::rescue(support::scoreToRescue(hands), rescue);
+        }
+        closeDatabase();
+        const QByteArray before = contentsOf(file.path());
+
+        QProcess replay;
+        replay.start(REPLAY_PROGRAM, {file.path(), script.fileName()});
+        ASSERT_TRUE(replay.waitForFinished());
+        EXPECT_EQ(replay.exitCode(), 1);
+        EXPECT_EQ(
+            replay.readAllStandardError().toStdString(),
+            QString("line 1: This match cannot be opened: %1.\n").arg(rescue.reason).toStdString());
+        EXPECT_EQ(contentsOf(file.path()), before);
+    }
 }
 
 TEST_F(SharedFile, IsCopiedSoundAsTheReadmeSaysWhileBallsAreStored)

@@ -2,6 +2,8 @@
 
 #include "replay/StoreMatch.h"
 #include "scoring/engine/TransactionFactory.h"
+#include "support/Files.h"
+#include "support/Rescues.h"
 
 #include <QRegularExpression>
 
@@ -431,6 +433,34 @@ TEST_F(BallByBall, TheListOfMatchesSaysWhichSetUpsLackWhatOpeningNeeds)
         else
             EXPECT_NO_THROW(hands.open(id, limitedOvers));
     }
+}
+
+TEST_F(BallByBall, AMatchWhoseRowsARescueLeftAtOddsSaysWhatItLacksAndIsNotScored)
+{
+    for (const Rescue& rescue : rescues) {
+        SCOPED_TRACE(rescue.loss);
+        const TemporaryDatabase file;
+        const int id = scoreToRescue(hands);
+        support::rescue(id, rescue);
+        const QString reason = QString("This match cannot be opened: %1.").arg(rescue.reason);
+
+        EXPECT_EQ(store::MatchFixtureManager().whyNotSetUp(id),
+                  (store::Unfit{.damaged = true, .mark = rescue.mark, .reason = reason}));
+        const QByteArray before = contentsOf(file.path());
+        EXPECT_THAT([&] { hands.open(id, limitedOvers); },
+                    testing::ThrowsMessage<Refusal>(testing::StrEq(reason.toStdString())));
+        EXPECT_ANY_THROW(play("1"));
+        EXPECT_EQ(contentsOf(file.path()), before);
+    }
+    database.reopen();
+
+    // Sound, it is scored as before.
+    const int id = scoreToRescue(hands);
+    const QStringList stored = everythingStored();
+    hands.open(id, limitedOvers);
+    EXPECT_EQ(everythingStored(), stored);
+    play("4");
+    EXPECT_EQ(nextBall(), "6/0 0.3 b1* b2 a11");
 }
 
 TEST_F(BallByBall, ObserversHearOfEachCommandOnceAndOnlyOfTheirField)

@@ -173,6 +173,19 @@ TEST_F(Players, OneBroughtBackAfterRetiringIsNotOutOnTheCardAtOnce)
     EXPECT_THAT(battingCard(), ElementsAre("a1 2(1) retd hurt", "a2 0(0) not out"));
 }
 
+TEST_F(Players, OneWhoRetiresAgainBeforeTheBallHeCameBackForLeavesAsHeRetiredLast)
+{
+    play("2");
+    hands.retire({"Retired Hurt", End::Striker});
+    hands.batsmen({"a1", "a2"});
+    hands.retire({"Retired Out", End::Striker});
+    play("1");
+    EXPECT_EQ(battingCard().first(), "a1 2(1) Retd out");
+
+    hands.undo();
+    EXPECT_EQ(battingCard().first(), "a1 2(1) Retd out") << "undoing a later ball";
+}
+
 TEST_F(Players, UndoLeavesOneWhoCameBackAtHisNewEnd)
 {
     play("0");

@@ -128,7 +128,7 @@ void ScoringEngine::load()
 {
     Match& match = _state.match;
     const int inningsNo = match.currentInningsNo;
-    match = _transManager.initEngine(match.id, match.innings);
+    match = _transManager.reloadMatch(match.id, match.innings);
     match.currentInningsNo = inningsNo;
     loadOverDetails();
 }

@@ -6,13 +6,6 @@ namespace scoring {
 
 using namespace delivery;
 
-namespace {
-
-/// As many as the pad's field for other runs takes.
-constexpr int MOST_RUNS_ON_A_BALL = 99;
-
-} // namespace
-
 void requireOfSide(const Team& side, int playerId)
 {
     if (!side.hasPlayer(playerId))
@@ -37,7 +30,7 @@ void requireSoundRuns(const Transaction& ball)
 {
     require(ball.shortRuns >= 0 && ball.runs >= ball.shortRuns && ball.penalty.penalty >= 0,
             "Runs cannot be negative.");
-    require(ball.runs <= MOST_RUNS_ON_A_BALL, "A ball cannot have more than 99 runs.");
+    require(ball.runs <= Transaction::MOST_RUNS, "A ball cannot have more than 99 runs.");
 
     QList<IExtra> rest = ball.extras;
     const auto takeOneOf = [&rest]<typename... Kinds>() {

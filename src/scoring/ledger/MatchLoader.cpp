@@ -18,7 +18,7 @@ store::MatchFixture playableFixture(int matchId)
 {
     const store::MatchFixtureDao fixtures;
     if (const auto lack = fixtures.whyNotSetUp(matchId))
-        throw Refusal(*lack);
+        throw Refusal(lack->reason);
     return *fixtures.getMatchFixtureById(matchId);
 }
 
@@ -94,7 +94,19 @@ void loadMatchInterruptions(Match& match)
 
 Match MatchLoader::loadMatch(int matchId, const QList<Innings>& open) const
 {
-    const store::MatchFixture fixture = playableFixture(matchId);
+    return build(playableFixture(matchId), open);
+}
+
+Match MatchLoader::reloadMatch(int matchId, const QList<Innings>& open) const
+{
+    const auto fixture = store::MatchFixtureDao().getMatchFixtureById(matchId);
+    require(fixture.has_value(), "The match is no longer stored.");
+    return build(*fixture, open);
+}
+
+Match MatchLoader::build(const store::MatchFixture& fixture, const QList<Innings>& open) const
+{
+    const int matchId = fixture.id;
     Match match{.id = fixture.id, .currentInningsNo = 1};
 
     QMap<int, Innings> innings{{1, processTossDecision(fixture)}};

@@ -17,6 +17,12 @@ public:
     [[nodiscard]] delivery::Match loadMatch(int matchId,
                                             const QList<delivery::Innings>& open = {}) const;
 
+    /// The same for the open match once a command has changed it, with the innings that it has.
+    /// Its rows are not asked again whether they agree: they are the engine's own, and a command
+    /// writes them in steps, between which they need not.
+    [[nodiscard]] delivery::Match reloadMatch(int matchId,
+                                              const QList<delivery::Innings>& open) const;
+
     /// A side, every player with his figures for every innings up to the one given.
     [[nodiscard]] delivery::Team loadMatchPlayers(int matchId, int teamId, int lastInnings) const;
 
@@ -29,6 +35,8 @@ public:
     [[nodiscard]] delivery::Transaction loadTransaction(const delivery::Transaction& ball) const;
 
 private:
+    [[nodiscard]] delivery::Match build(const store::MatchFixture& fixture,
+                                        const QList<delivery::Innings>& open) const;
     void loadMatchBattingInfo(int matchId, delivery::Team& team, int innings) const;
     void loadMatchBowlingInfo(int matchId, delivery::Team& team, int innings) const;
     void loadLastDeliveries(delivery::Match& match) const;

@@ -59,6 +59,11 @@ Match TransactionManager::initEngine(int matchId, const QList<Innings>& open) co
     return _loader.loadMatch(matchId, open);
 }
 
+Match TransactionManager::reloadMatch(int matchId, const QList<Innings>& open) const
+{
+    return _loader.reloadMatch(matchId, open);
+}
+
 void TransactionManager::clearAbandonedInnings(int matchId, const Innings& innings)
 {
     // All that an innings without a ball can leave behind is a batsman who retired at once.

@@ -22,6 +22,9 @@ public:
     /// See MatchLoader::loadMatch().
     [[nodiscard]] Match initEngine(int matchId, const QList<delivery::Innings>& open = {}) const;
 
+    /// See MatchLoader::reloadMatch().
+    [[nodiscard]] Match reloadMatch(int matchId, const QList<delivery::Innings>& open) const;
+
     /// Makes way for a side to bat in an innings that the other side had once been put in for.
     void clearAbandonedInnings(int matchId, const delivery::Innings& innings);
 

@@ -94,6 +94,17 @@ struct RecentMatch {
     bool operator==(const RecentMatch&) const = default;
 };
 
+/// What keeps a match from being scored.
+struct Unfit {
+    /// Its rows do not agree, as the rescue of a damaged file can leave them; else its set-up
+    /// stopped before its last step.
+    bool damaged = false;
+    QString mark;   ///< a few words for its line in the list of matches
+    QString reason; ///< the sentence that refuses it
+
+    bool operator==(const Unfit&) const = default;
+};
+
 /// One innings in brief: its best batsmen and bowlers.
 struct MatchSummary {
     QList<MatchBatting> matchBattings;
@@ -135,10 +146,12 @@ public:
     [[nodiscard]] QList<RecentMatch> getResentMatchFixtures() const;
 
     /// Why the match cannot be scored, if it cannot: it lacks its ground, its toss or two players
-    /// on a side, which a set-up that stopped before its last step leaves out. Asked of one match
-    /// at a time, for the rows in sight and the one opened, so that a long list costs no more to
-    /// show.
-    [[nodiscard]] std::optional<QString> whyNotSetUp(int matchId) const;
+    /// on a side, which a set-up that stopped before its last step leaves out; or its rows do not
+    /// agree, as a damaged file's rescue can leave them: it has balls and lacks one of those, or a
+    /// ball is not whole, or names a side, an innings or a player that the file no longer has.
+    /// Asked of one match at a time, for the rows in sight and the one opened, so that a long
+    /// list costs no more to show; its balls cost two passes through those of that match.
+    [[nodiscard]] std::optional<Unfit> whyNotSetUp(int matchId) const;
     [[nodiscard]] bool isSetUp(int matchId) const { return !whyNotSetUp(matchId); }
 
     [[nodiscard]] QList<MatchSummary> getMatchSummary(int matchId) const;

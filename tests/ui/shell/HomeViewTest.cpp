@@ -2,10 +2,12 @@
 
 #include "driver/Scene.h"
 #include "driver/WizardPage.h"
+#include "replay/CommandHands.h"
 #include "scoring/state/ScoreboardModel.h"
 #include "store/competition/Tournament.h"
 #include "store/competition/TournamentCalender.h"
 #include "support/ApplicationTest.h"
+#include "support/Rescues.h"
 #include "ui/scoring/ScoreMasterView.h"
 
 using namespace testing;
@@ -131,6 +133,30 @@ TEST_F(HomeViewTest, AMatchWhoseSetUpStoppedHalfWayIsMarkedAndSaysSoWhenOpened)
                     ElementsAre("Quick Setup",
                                 "The Quick setup of this match was not finished, so it cannot "
                                 "be scored.",
+                                "Ok"));
+        scorer->tap("Ok");
+        EXPECT_TRUE(active<HomeView>());
+    }
+    EXPECT_THAT(warnings.take(), IsEmpty());
+}
+
+TEST_F(HomeViewTest, AMatchWhoseRowsARescueLeftAtOddsIsMarkedWithWhatItLacksAndIsNotOpened)
+{
+    replay::CommandHands hands;
+    for (const support::Rescue& rescue : support::rescues)
+        support::rescue(support::scoreToRescue(hands), rescue);
+    restart();
+
+    for (int row = 0; const support::Rescue& rescue : support::rescues) {
+        SCOPED_TRACE(rescue.loss);
+        QQuickItem& line = scorer->row("recentMatches", row++);
+        EXPECT_EQ(driver::scene::texts(line).value(5), rescue.mark);
+
+        scorer->tap(line);
+        scorer->tap("Open");
+        EXPECT_THAT(scorer->texts(),
+                    ElementsAre("Damaged Match",
+                                QString("This match cannot be opened: %1.").arg(rescue.reason),
                                 "Ok"));
         scorer->tap("Ok");
         EXPECT_TRUE(active<HomeView>());

@@ -563,6 +563,9 @@ TEST_F(WizardTest, AMatchThatWillNotOpenDoesNotTrapTheScorer)
     EXPECT_EQ(scorer->text("pageTitle"), "Tournament Info");
     scorer->tap("homeBtn");
     EXPECT_TRUE(active<HomeView>());
+    // Home cannot tell whether the match can be scored, and says why.
+    EXPECT_EQ(scorer->dialogTitle(), "Something went wrong");
+    EXPECT_THAT(warnings.take().join('\n').toStdString(), HasSubstr("no such table"));
     EXPECT_EQ(fixture(1).tossDecision, "Bat");
 }
 

@@ -13,9 +13,6 @@ namespace {
 
 const QVariantMap fromHome{{u"triggerer"_s, u"home"_s}};
 
-/// The mark of a match whose set-up stopped before it stored all that scoring needs.
-const QString notSetUp = u"Set-up not finished"_s;
-
 } // namespace
 
 HomeView::HomeView(std::optional<AlertVO> withoutFile)
@@ -35,9 +32,11 @@ void HomeView::activated()
 QVariantMap HomeView::record(int index) const
 {
     const store::RecentMatch match = _matches->items().value(index);
-    // QML asks while it draws the list, and only the mark reads the file.
-    const QString mark = guarded(
-        [&] { return store::MatchFixtureManager().isSetUp(match.id) ? QString() : notSetUp; });
+    // QML asks while it draws the list, and only the mark, what keeps the match from being scored,
+    // reads the file.
+    const QString mark = guarded([&] {
+        return store::MatchFixtureManager().whyNotSetUp(match.id).value_or(store::Unfit()).mark;
+    });
     return {
         {u"name"_s, match.name},
         {u"match"_s, match.match},
@@ -51,8 +50,12 @@ QVariantMap HomeView::record(int index) const
 void HomeView::openMatch()
 {
     guarded([this] {
-        if (const auto match = _matches->selected();
-            match && !store::MatchFixtureManager().isSetUp(match->id)) {
+        const auto match = _matches->selected();
+        const auto lack =
+            match ? store::MatchFixtureManager().whyNotSetUp(match->id) : std::nullopt;
+        if (lack && lack->damaged) {
+            _alert->open(AlertVO::notice(u"Damaged Match"_s, lack->reason));
+        } else if (lack) {
             _alert->open(AlertVO::notice(
                 u"Quick Setup"_s,
                 u"The Quick setup of this match was not finished, so it cannot be scored."_s));

@@ -26,7 +26,7 @@ public:
     [[nodiscard]] AlertVO withoutFile() const { return _withoutFile.value_or(AlertVO()); }
 
     /// The texts of one row, by the names of the match's fields, and as "set_up" the mark of a
-    /// set-up that was not finished, which a file that fails to tell leaves empty.
+    /// match that cannot be scored: what it lacks, which a file that fails to tell leaves empty.
     Q_INVOKABLE [[nodiscard]] QVariantMap record(int index) const;
 
     Q_INVOKABLE void openMatch();
