@@ -128,14 +128,10 @@ Item {
                         font.weight: Font.Bold
                     }
 
-                    Label {
+                    NoticeText {
                         objectName: "troubleText"
                         width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.Wrap
-                        elide: Text.ElideNone
-                        text: skin.host.withoutFile.content
-                        font.pixelSize: Theme.largeText
+                        info: skin.host.withoutFile
                     }
                 }
             }

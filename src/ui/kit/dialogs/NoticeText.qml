@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Layouts
+import Tallyo.Kit
+
+// The text of a notice, in its paragraphs. It can be selected and copied, a command above all,
+// which is never broken across lines: a long one is slid sideways.
+ColumnLayout {
+    id: notice
+
+    // An AlertVO.
+    required property var info
+    readonly property string text: info.content
+
+    spacing: Theme.gap
+
+    Repeater {
+        model: notice.info.paragraphs
+
+        delegate: Rectangle {
+            id: part
+
+            required property var modelData
+            readonly property bool command: modelData.command
+            readonly property int inset: command ? Theme.step + 4 : 0
+
+            color: command ? Theme.ground : "transparent"
+            border.color: command ? Theme.rule : "transparent"
+            radius: Theme.smallRadius
+            implicitHeight: paragraph.implicitHeight + 2 * inset
+            Layout.fillWidth: true
+
+            Flickable {
+                x: part.inset
+                y: part.inset
+                width: part.width - 2 * part.inset
+                height: paragraph.implicitHeight
+                contentWidth: paragraph.width
+                contentHeight: paragraph.implicitHeight
+                flickableDirection: Flickable.HorizontalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                interactive: contentWidth > width
+                clip: part.command
+
+                TextEdit {
+                    id: paragraph
+
+                    objectName: part.command ? "command" : "paragraph"
+                    text: part.modelData.text
+                    textFormat: TextEdit.PlainText
+                    readOnly: true
+                    selectByMouse: true
+                    persistentSelection: true
+                    wrapMode: part.command ? TextEdit.NoWrap : TextEdit.Wrap
+                    width: part.command ? implicitWidth : part.width
+                    color: Theme.ink
+                    selectionColor: Theme.gold
+                    selectedTextColor: Theme.ink
+                    font.family: part.command ? "monospace" : Theme.family
+                    font.pixelSize: part.command ? Theme.bodyText : Theme.largeText
+                    Accessible.role: part.command ? Accessible.EditableText : Accessible.StaticText
+                    Accessible.name: text
+                }
+            }
+        }
+    }
+}
