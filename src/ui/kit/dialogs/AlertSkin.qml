@@ -7,8 +7,10 @@ CustomAlertSkin {
 
     required property CustomAlert host
 
-    // A notice of many lines, one that carries a command to run among them, is given more room.
-    implicitWidth: host.info.content.length > 240 ? 720 : 480
+    // A notice of many lines, one that carries a command to run among them, is given more room,
+    // and a command the width of its line where the window has it.
+    implicitWidth: Math.max(host.info.content.length > 240 ? 720 : 480,
+                            notice.implicitWidth + 2 * margins)
     title: host.info.title
     okText: host.info.ok_lbl
     cancelText: host.info.onlyOk ? "" : host.info.can_lbl
@@ -16,6 +18,8 @@ CustomAlertSkin {
     onRejected: host.answer(false)
 
     NoticeText {
+        id: notice
+
         objectName: "contentLbl"
         info: skin.host.info
         Layout.fillWidth: true

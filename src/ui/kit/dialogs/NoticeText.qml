@@ -3,13 +3,17 @@ import QtQuick.Layouts
 import Tallyo.Kit
 
 // The text of a notice, in its paragraphs. It can be selected and copied, a command above all,
-// which is never broken across lines: a long one is slid sideways.
+// which is never broken across lines: it asks for the width of its line, and where it is not given
+// that, it slides sideways, with a mark below it of how much is in sight.
 ColumnLayout {
     id: notice
 
     // An AlertVO.
     required property var info
     readonly property string text: info.content
+    // A command asks for no more than a dialog has in the smallest window, so that the lines of the
+    // paragraphs around it stay short enough to read.
+    readonly property int widestCommand: 944
 
     spacing: Theme.gap
 
@@ -22,14 +26,19 @@ ColumnLayout {
             required property var modelData
             readonly property bool command: modelData.command
             readonly property int inset: command ? Theme.step + 4 : 0
+            readonly property bool slides: line.contentWidth > line.width
 
             color: command ? Theme.ground : "transparent"
             border.color: command ? Theme.rule : "transparent"
             radius: Theme.smallRadius
-            implicitHeight: paragraph.implicitHeight + 2 * inset
+            implicitWidth: command ? Math.min(paragraph.implicitWidth + 2 * inset,
+                                              notice.widestCommand) : 0
+            implicitHeight: paragraph.implicitHeight + 2 * inset + (slides ? Theme.step : 0)
             Layout.fillWidth: true
 
             Flickable {
+                id: line
+
                 x: part.inset
                 y: part.inset
                 width: part.width - 2 * part.inset
@@ -38,7 +47,7 @@ ColumnLayout {
                 contentHeight: paragraph.implicitHeight
                 flickableDirection: Flickable.HorizontalFlick
                 boundsBehavior: Flickable.StopAtBounds
-                interactive: contentWidth > width
+                interactive: part.slides
                 clip: part.command
 
                 TextEdit {
@@ -60,6 +69,15 @@ ColumnLayout {
                     Accessible.role: part.command ? Accessible.EditableText : Accessible.StaticText
                     Accessible.name: text
                 }
+            }
+
+            ScrollMark {
+                x: part.inset
+                y: line.y + line.height + (part.inset + Theme.step - height) / 2
+                width: line.width
+                orientation: Qt.Horizontal
+                size: line.visibleArea.widthRatio
+                position: line.visibleArea.xPosition
             }
         }
     }

@@ -108,7 +108,8 @@ Item {
 
                 Column {
                     anchors.centerIn: parent
-                    width: Math.min(parent.width - 2 * Theme.gap, 800)
+                    width: Math.min(parent.width - 2 * Theme.gap,
+                                    Math.max(800, troubleText.implicitWidth))
                     spacing: Theme.gap
 
                     Icon {
@@ -129,6 +130,8 @@ Item {
                     }
 
                     NoticeText {
+                        id: troubleText
+
                         objectName: "troubleText"
                         width: parent.width
                         info: skin.host.withoutFile
