@@ -47,6 +47,33 @@ TEST_F(DialogTest, OffersTheButtonsOfItsType)
     }
 }
 
+TEST_F(DialogTest, ACommandIsOneLineThatIsWhollyInSightWhereTheWindowHasRoomForIt)
+{
+    const auto rescue = [](int folders) {
+        return "tallyo-rescue /home/scorer/" + QString("club/").repeated(folders) + "tallyo.db";
+    };
+    // Whether the window has room for all of it.
+    const std::pair<QString, bool> commands[] = {
+        {rescue(2), true},
+        {rescue(10), true},
+        {rescue(30), false},
+    };
+    for (const auto& [command, whole] : commands) {
+        SCOPED_TRACE(command.toStdString());
+        AlertVO notice = AlertVO::notice("Rescue", "Run\n\n" + command + "\n\nand wait.");
+        notice.commands = {command};
+        alert->open(notice);
+
+        const QQuickItem& line = scorer.find("command");
+        EXPECT_EQ(line.property("lineCount").toInt(), 1);
+        EXPECT_EQ(line.property("text").toString(), command);
+        const QQuickItem& room = *line.parentItem()->parentItem();
+        EXPECT_EQ(room.width() >= line.width(), whole);
+        EXPECT_TRUE(QRectF({}, stage.size()).contains(room.mapRectToScene(room.boundingRect())));
+        scorer.tap("Ok");
+    }
+}
+
 TEST_F(DialogTest, EitherButtonIsAnAnswerByTouchMouseOrKey)
 {
     const std::function<void()> ways[] = {

@@ -149,15 +149,20 @@ protected:
     }
 
     /// Answers the notice of why start-up went on without the file: Home says the same, in place of
-    /// the list, and offers nothing that needs the file.
+    /// the list, with the same command to copy if it teaches one, and offers nothing that needs the
+    /// file.
     void expectHomeToSayWhy()
     {
         const QString title = scorer->dialogTitle();
         const QString text = scorer->text("contentLbl");
+        const QString command = scorer->sees("command") ? copied("command") : QString();
         scorer->tap("Ok");
         ASSERT_TRUE(active<ui::HomeView>());
         EXPECT_EQ(scorer->text("troubleTitle"), title);
         EXPECT_EQ(scorer->text("troubleText"), text);
+        if (!command.isEmpty()) {
+            EXPECT_EQ(copied("command"), command);
+        }
         for (const char* offer : {"emptyHint", "recentMatches", "openBtn", "reportBtn"})
             EXPECT_FALSE(scorer->sees(offer)) << offer;
 

@@ -15,4 +15,26 @@ AlertVO AlertVO::notice(const QString& heading, const QString& text, const QStri
     return AlertVO(heading, text, {}, buttonType, true);
 }
 
+QVariantList AlertVO::paragraphs() const
+{
+    QVariantList parts;
+    QStringList text;
+    const auto add = [&parts](const QString& paragraph, bool isCommand) {
+        parts.append(QVariantMap{{u"text"_s, paragraph}, {u"command"_s, isCommand}});
+    };
+    for (const QString& paragraph : content.split(u"\n\n"_s)) {
+        if (!commands.contains(paragraph)) {
+            text.append(paragraph);
+            continue;
+        }
+        if (!text.isEmpty())
+            add(text.join(u"\n\n"_s), false);
+        text.clear();
+        add(paragraph, true);
+    }
+    if (!text.isEmpty())
+        add(text.join(u"\n\n"_s), false);
+    return parts;
+}
+
 } // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace ui {
@@ -14,6 +15,7 @@ struct AlertVO {
     Q_PROPERTY(bool onlyOk MEMBER onlyOk)
     Q_PROPERTY(QString ok_lbl MEMBER ok_lbl)
     Q_PROPERTY(QString can_lbl MEMBER can_lbl)
+    Q_PROPERTY(QVariantList paragraphs READ paragraphs)
 
 public:
     static inline const QString YES_NO = QStringLiteral("YESNO");
@@ -26,6 +28,10 @@ public:
     /// A notice: it has no trigger, and one button.
     [[nodiscard]] static AlertVO notice(const QString& heading, const QString& text,
                                         const QString& buttonType = OK_CAN);
+
+    /// The content in parts, each with its "text", and whether it is a "command": a command is
+    /// shown on a line of its own, never broken, and the text around it is kept together.
+    [[nodiscard]] QVariantList paragraphs() const;
 
     QString title;
     QString content;

@@ -12,7 +12,6 @@ class CustomAlert : public ui::Popup {
     QML_ELEMENT
     Q_CLASSINFO("Skin", "AlertSkin")
     Q_PROPERTY(ui::AlertVO info READ info NOTIFY infoChanged)
-    Q_PROPERTY(QVariantList paragraphs READ paragraphs NOTIFY infoChanged)
 
 public:
     using Popup::open;
@@ -22,10 +21,6 @@ public:
     void setInfo(const AlertVO& info);
 
     void open(const AlertVO& info);
-
-    /// The content in parts, each with its "text", and whether it is a "command": a command is
-    /// shown on a line of its own, never broken, and the text around it is kept together.
-    [[nodiscard]] QVariantList paragraphs() const;
 
     Q_INVOKABLE void answer(bool firstButton);
 

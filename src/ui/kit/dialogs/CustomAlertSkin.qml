@@ -12,12 +12,13 @@ Rectangle {
     property alias okEnabled: ok.enabled
     property alias cancelText: can.text
     default property alias content: contentGroup.data
+    readonly property int margins: 3 * Theme.step
 
     signal accepted
     signal rejected
 
     implicitWidth: 480
-    implicitHeight: column.implicitHeight + 2 * column.anchors.margins
+    implicitHeight: column.implicitHeight + 2 * margins
     radius: Theme.radius + 4
     color: Theme.card
     opacity: enabled ? 1 : Theme.disabledOpacity
@@ -39,7 +40,7 @@ Rectangle {
         id: column
 
         anchors.fill: parent
-        anchors.margins: 3 * Theme.step
+        anchors.margins: chrome.margins
         spacing: Theme.gap
 
         Label {

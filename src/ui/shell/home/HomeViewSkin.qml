@@ -108,7 +108,8 @@ Item {
 
                 Column {
                     anchors.centerIn: parent
-                    width: Math.min(parent.width - 2 * Theme.gap, 800)
+                    width: Math.min(parent.width - 2 * Theme.gap,
+                                    Math.max(800, troubleText.implicitWidth))
                     spacing: Theme.gap
 
                     Icon {
@@ -128,14 +129,12 @@ Item {
                         font.weight: Font.Bold
                     }
 
-                    Label {
+                    NoticeText {
+                        id: troubleText
+
                         objectName: "troubleText"
                         width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.Wrap
-                        elide: Text.ElideNone
-                        text: skin.host.withoutFile.content
-                        font.pixelSize: Theme.largeText
+                        info: skin.host.withoutFile
                     }
                 }
             }
