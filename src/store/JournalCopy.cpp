@@ -242,6 +242,8 @@ quint32 numberAt(QByteArrayView bytes, qsizetype offset)
 
 /// What SQLite would put back of a rollback journal.
 struct PlayBack {
+    std::optional<quint32>
+        pagesAtStart; ///< of the file; none if the journal would put nothing back
     std::optional<QByteArray> firstPage; ///< the file's, if the journal would put it back
     bool whole = false; ///< it puts back all of its records, as the journal of a commit does
 };
@@ -257,7 +259,6 @@ PlayBack playBackOf(const QString& journal)
     const qint64 size = file.size();
     qint64 sector = 512;
     qint64 pageSize = 0;
-    quint32 pagesAtStart = 0;
     PlayBack played;
     for (qint64 offset = 0;;) {
         played.whole = offset > 0 && offset == size;
@@ -271,13 +272,14 @@ PlayBack playBackOf(const QString& journal)
         qint64 records = numberAt(header, 8);
         const quint32 nonce = numberAt(header, 12);
         if (offset == 0) {
-            pagesAtStart = numberAt(header, 16);
             sector = numberAt(header, 20);
             pageSize = numberAt(header, 24);
             const auto isPowerOfTwo = [](qint64 number) { return (number & (number - 1)) == 0; };
             if (sector < 32 || sector > 0x10000 || !isPowerOfTwo(sector) || pageSize < 512 ||
                 pageSize > 0x10000 || !isPowerOfTwo(pageSize))
                 return played;
+            // SQLite cuts the file to this size before it puts back a page.
+            played.pagesAtStart = numberAt(header, 16);
         }
         offset += sector;
         if (!file.seek(offset))
@@ -295,7 +297,7 @@ PlayBack playBackOf(const QString& journal)
             const quint32 page = numberAt(bytes, 0);
             if (page == 0 || page == lockPage)
                 return played;
-            if (page > pagesAtStart)
+            if (page > *played.pagesAtStart)
                 continue;
             const QByteArrayView data = QByteArrayView(bytes).sliced(4, pageSize);
             quint32 sum = nonce;
@@ -311,22 +313,37 @@ PlayBack playBackOf(const QString& journal)
 
 /// Whether the rollback journal beside a file is its own, as far as can be told: SQLite cannot
 /// tell, and applies whatever lies there. A transaction keeps the file's first page in the journal
-/// before it first makes the file longer, and at its commit, and that page holds the file's change
-/// counter. SQLite writes the page back only as the transaction commits, once the journal is whole,
-/// with the counter one higher. So the journal is the file's own when the file's first page is
-/// still the one kept in it, or else the journal is whole and the file's first page has a counter
-/// one higher. A journal that would put back no first page is taken for the file's own.
+/// before it changes it, which it does before it first makes the file longer and at its commit,
+/// and that page holds the file's change counter. SQLite writes the page back only as the
+/// transaction commits, once the journal is whole, with the counter one higher. So the journal is
+/// the file's own when the file's first page is still the one kept in it, or else the journal is
+/// whole and the file's first page has a counter one higher. Where the journal keeps no first page,
+/// the file's is still the one that the transaction began with, and that says how many pages the
+/// file had then, as the journal does; a file that was empty has its first page from the commit,
+/// with the first counter. A journal that SQLite would not play back at all changes nothing, and
+/// is taken for the file's own.
 bool isOwnJournal(const QString& path, const QString& journal)
 {
     const PlayBack played = playBackOf(journal);
-    if (!played.firstPage)
-        return true;
-    const QByteArray& kept = *played.firstPage;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!played.pagesAtStart || !file.open(QIODevice::ReadOnly))
         return true;
-    const QByteArray first = file.read(kept.size());
     constexpr qsizetype changeCounter = 24;
+    constexpr qsizetype pages = 28;
+    // Where the header's count of pages is to be taken as it stands.
+    constexpr qsizetype inStepWith = 92;
+    if (!played.firstPage) {
+        const QByteArray header = file.read(100);
+        if (header.size() < 100)
+            return true;
+        const quint32 counter = numberAt(header, changeCounter);
+        if (*played.pagesAtStart == 0)
+            return counter <= 1;
+        return numberAt(header, inStepWith) != counter ||
+               numberAt(header, pages) == *played.pagesAtStart;
+    }
+    const QByteArray& kept = *played.firstPage;
+    const QByteArray first = file.read(kept.size());
     return first == kept || (played.whole && first.size() >= changeCounter + 4 &&
                              numberAt(first, changeCounter) == numberAt(kept, changeCounter) + 1);
 }

@@ -497,8 +497,9 @@ TEST_F(StartUp, AppliesOnlyTheFilesOwnJournalAndKeepsTheFileAsFoundUntilItIsFoun
 {
     // Another run is killed while it stores 300 balls: it leaves a journal of what they overwrote,
     // or a WAL of the balls that it committed there, or, killed as its commit ends, a journal
-    // whose first page the file holds already.
-    enum class Crash { WhileStoring, AsTheCommitEnds, InWalMode };
+    // whose first page the file holds already. Killed while it changes every ball in its place, it
+    // leaves a journal that keeps no first page.
+    enum class Crash { WhileStoring, AsTheCommitEnds, InWalMode, WhileChanging };
     const auto crash = [&](Crash how) {
         const auto storeAndCrash = [&] {
             if (how == Crash::AsTheCommitEnds)
@@ -509,10 +510,14 @@ TEST_F(StartUp, AppliesOnlyTheFilesOwnJournalAndKeepsTheFileAsFoundUntilItIsFoun
             file.execute(how == Crash::InWalMode ? "PRAGMA journal_mode = WAL"
                                                  : "PRAGMA journal_mode = DELETE");
             // Balls that do not fit in memory go into the file before the commit.
-            file.execute("PRAGMA cache_size = 10");
+            file.execute(how == Crash::WhileChanging ? "PRAGMA cache_size = 2"
+                                                     : "PRAGMA cache_size = 10");
             DbTransaction balls;
-            storeBalls(300);
-            if (how != Crash::WhileStoring)
+            if (how == Crash::WhileChanging)
+                file.execute("UPDATE ballbyballdetail SET batting_team_name = 'Ogato'");
+            else
+                storeBalls(300);
+            if (how != Crash::WhileStoring && how != Crash::WhileChanging)
                 balls.commit();
             std::raise(SIGKILL);
         };
@@ -530,6 +535,14 @@ TEST_F(StartUp, AppliesOnlyTheFilesOwnJournalAndKeepsTheFileAsFoundUntilItIsFoun
         int balls; ///< of the file in the end
     } cases[] = {
         {"its own journal", Crash::WhileStoring, 300, {}, false, false, Outcome::Applied, 300},
+        {"its own journal, which keeps no first page",
+         Crash::WhileChanging,
+         300,
+         {},
+         false,
+         false,
+         Outcome::Applied,
+         300},
         {"its own journal, its first page in the file anew",
          Crash::AsTheCommitEnds,
          300,
@@ -543,6 +556,8 @@ TEST_F(StartUp, AppliesOnlyTheFilesOwnJournalAndKeepsTheFileAsFoundUntilItIsFoun
         // Only one transaction apart, so that their change counters are too.
         {"an early journal beside a fuller backup", Crash::WhileStoring, 100, 300, false, false,
          Outcome::LeftAsItIs, 300},
+        {"an early journal that keeps no first page, beside a fuller backup", Crash::WhileChanging,
+         100, 300, false, false, Outcome::LeftAsItIs, 300},
         // Each copy is a new file, its change counter that of one transaction.
         {"a later journal beside an earlier backup, copied as the README says", Crash::WhileStoring,
          300, 100, true, false, Outcome::LeftAsItIs, 100},
@@ -685,6 +700,43 @@ TEST_F(StartUp, AppliesOnlyTheFilesOwnJournalAndKeepsTheFileAsFoundUntilItIsFoun
         }
         }
     }
+}
+
+TEST_F(StartUp, AppliesTheJournalOfAFirstStartOnlyToTheFileThatItMade)
+{
+    start();
+    storeBalls(100);
+    quit();
+    const QByteArray backup = contentsOf(path);
+    ASSERT_TRUE(QFile::remove(path));
+    // Killed as the commit of its tables ends, it leaves a journal that cuts the file to nothing.
+    const auto firstStart = [this] {
+        killOnRemovingAJournal();
+        start();
+    };
+    EXPECT_EXIT(firstStart(), testing::KilledBySignal(SIGKILL), "");
+    const QByteArray journal = contentsOf(path + "-journal");
+    ASSERT_FALSE(journal.isEmpty());
+
+    write(path, backup);
+    EXPECT_THROW(start(), ForeignJournal);
+    EXPECT_EQ(contentsOf(path), backup);
+    EXPECT_EQ(contentsOf(path + "-journal"), journal);
+
+    // Beside the file that it made, it takes back what it began, and the start begins again.
+    ASSERT_TRUE(QFile::remove(path) && QFile::remove(path + "-journal"));
+    const auto madeAgain = [this] {
+        killOnRemovingAJournal();
+        start();
+    };
+    EXPECT_EXIT(madeAgain(), testing::KilledBySignal(SIGKILL), "");
+    ASSERT_GT(QFileInfo(path).size(), 0);
+    ASSERT_GT(QFileInfo(path + "-journal").size(), 0);
+    start();
+    awaitCheck();
+    EXPECT_EQ(valueOf("SELECT group_concat(id) FROM phasemaster"), u"1,2,3,4,5,6"_s);
+    quit();
+    EXPECT_EQ(QDir(folder.path()).entryList({"tallyo*"}), QStringList{"tallyo.db"});
 }
 
 TEST_F(StartUp, KeepsACopyBesideThoseOfEarlierStartsUntilACheckFindsTheFileSound)
