@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 
+#include <optional>
 #include <utility>
 
 namespace store {
@@ -36,6 +37,31 @@ private:
 class DamagedFile : public DatabaseError {
 public:
     using DatabaseError::DatabaseError;
+};
+
+/// The journal that lies beside the file is not its own, so neither is touched: SQLite would apply
+/// it all the same, and take the file back to what another copy of it held.
+class ForeignJournal : public DatabaseError {
+public:
+    ForeignJournal(const QString& message, QString journal, std::optional<int> balls,
+                   QString uncounted = {})
+        : DatabaseError(message), _journal(std::move(journal)), _balls(balls),
+          _uncounted(std::move(uncounted))
+    {}
+
+    [[nodiscard]] const QString& journal() const { return _journal; }
+
+    /// The balls of the file alone, or none where it is not sound alone, or they could not be
+    /// counted.
+    [[nodiscard]] std::optional<int> balls() const { return _balls; }
+
+    /// Why the balls of the file alone could not be counted, if they could not.
+    [[nodiscard]] const QString& uncounted() const { return _uncounted; }
+
+private:
+    QString _journal;
+    std::optional<int> _balls;
+    QString _uncounted;
 };
 
 /// The file, or the folder it lies in, cannot be written to, so no ball could be stored.

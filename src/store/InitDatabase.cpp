@@ -36,6 +36,8 @@ auto namingFile(const QString& path, std::invocable auto work)
         throw FileInUse(named(error));
     } catch (const FileHeld& error) {
         throw FileHeld(named(error), error.holder());
+    } catch (const ForeignJournal& error) {
+        throw ForeignJournal(named(error), error.journal(), error.balls(), error.uncounted());
     } catch (const DamagedFile& error) {
         throw DamagedFile(named(error));
     } catch (const NewerFile& error) {

@@ -29,9 +29,9 @@ public:
     /// leads to. On failure none is registered, the file is as it was, and the DatabaseError names
     /// the file at fault: FileInUse while another program of ours has it open, FileHeld while
     /// another program holds it locked, NewerFile when a newer version made it, UnwritableFile
-    /// when it or its folder cannot be written to, DamagedFile when SQLite finds it damaged. What
-    /// is no file, a folder or a named pipe or a link that leads nowhere, is refused without being
-    /// opened.
+    /// when it or its folder cannot be written to, ForeignJournal when the journal beside it is not
+    /// its own, DamagedFile when SQLite finds it damaged. What is no file, a folder or a named pipe
+    /// or a link that leads nowhere, is refused without being opened.
     ///
     /// SQLite's check of the whole file goes on alongside what follows: until it has answered, the
     /// connection reads but writes nothing, and once it has found damage it does neither.

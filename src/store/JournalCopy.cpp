@@ -14,6 +14,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -155,8 +156,6 @@ QStringList foldersOfCopies(const QString& path)
     return latestFirst;
 }
 
-/// The balls of the file once SQLite has applied the journal that lies beside it, or -1 if it is
-
 /// Whether SQLite's check finds a file sound, waiting for its answer.
 bool checksSound(const QString& file)
 {
@@ -171,6 +170,7 @@ bool checksSound(const QString& file)
     }
 }
 
+/// The balls of the file once SQLite has applied the journal that lies beside it, or -1 if it is
 /// not sound. The file is a copy of the application's own.
 int ballsOfSound(const QString& file)
 {
@@ -228,11 +228,138 @@ std::unique_ptr<QTemporaryDir> trialOf(const QStringList& files, const std::stop
 {
     auto trial = std::make_unique<QTemporaryDir>(QDir::temp().filePath(u"tallyo-XXXXXX"_s));
     if (!trial->isValid())
-        throw DatabaseError(u"cannot try the copies that tallyo kept in %1: %2"_s.arg(
+        throw DatabaseError(u"cannot make a folder to try copies in, in %1: %2"_s.arg(
             QDir::toNativeSeparators(QDir::tempPath()), trial->errorString()));
     for (const QString& file : files)
         copy(file, trial->filePath(QFileInfo(file).fileName()), stop);
     return trial;
+}
+
+quint32 numberAt(QByteArrayView bytes, qsizetype offset)
+{
+    return qFromBigEndian<quint32>(bytes.data() + offset);
+}
+
+/// What SQLite would put back of a rollback journal.
+struct PlayBack {
+    std::optional<quint32>
+        pagesAtStart; ///< of the file; none if the journal would put nothing back
+    std::optional<QByteArray> firstPage; ///< the file's, if the journal would put it back
+    bool whole = false; ///< it puts back all of its records, as the journal of a commit does
+};
+
+/// Reads a journal as SQLite plays it back: from header to header, each taking a sector, each with
+/// the number of its records, and up to the first record whose checksum fails.
+PlayBack playBackOf(const QString& journal)
+{
+    QFile file(journal);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static constexpr QByteArrayView magic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    const qint64 size = file.size();
+    qint64 sector = 512;
+    qint64 pageSize = 0;
+    PlayBack played;
+    for (qint64 offset = 0;;) {
+        played.whole = offset > 0 && offset == size;
+        offset = (offset + sector - 1) / sector * sector;
+        if (offset + sector > size || !file.seek(offset))
+            return played;
+        played.whole = false;
+        const QByteArray header = file.read(28);
+        if (header.size() < 28 || !header.startsWith(magic))
+            return played;
+        qint64 records = numberAt(header, 8);
+        const quint32 nonce = numberAt(header, 12);
+        if (offset == 0) {
+            sector = numberAt(header, 20);
+            pageSize = numberAt(header, 24);
+            const auto isPowerOfTwo = [](qint64 number) { return (number & (number - 1)) == 0; };
+            if (sector < 32 || sector > 0x10000 || !isPowerOfTwo(sector) || pageSize < 512 ||
+                pageSize > 0x10000 || !isPowerOfTwo(pageSize))
+                return played;
+            // SQLite cuts the file to this size before it puts back a page.
+            played.pagesAtStart = numberAt(header, 16);
+        }
+        offset += sector;
+        if (!file.seek(offset))
+            return played;
+        // Written without syncs, the journal is all records to its end.
+        if (records == 0xffffffff)
+            records = (size - offset) / (pageSize + 8);
+        // The page of the byte that locks the file is never journalled.
+        const quint32 lockPage = 0x40000000 / pageSize + 1;
+        for (qint64 record = 0; record < records; ++record) {
+            const QByteArray bytes = file.read(pageSize + 8);
+            if (bytes.size() < pageSize + 8)
+                return played;
+            offset += bytes.size();
+            const quint32 page = numberAt(bytes, 0);
+            if (page == 0 || page == lockPage)
+                return played;
+            if (page > *played.pagesAtStart)
+                continue;
+            const QByteArrayView data = QByteArrayView(bytes).sliced(4, pageSize);
+            quint32 sum = nonce;
+            for (qint64 at = pageSize - 200; at > 0; at -= 200)
+                sum += quint8(data[at]);
+            if (sum != numberAt(bytes, 4 + pageSize))
+                return played;
+            if (page == 1)
+                played.firstPage = data.toByteArray();
+        }
+    }
+}
+
+/// Whether the rollback journal beside a file is its own, as far as can be told: SQLite cannot
+/// tell, and applies whatever lies there. A transaction keeps the file's first page in the journal
+/// before it changes it, which it does before it first makes the file longer and at its commit,
+/// and that page holds the file's change counter. SQLite writes the page back only as the
+/// transaction commits, once the journal is whole, with the counter one higher. So the journal is
+/// the file's own when the file's first page is still the one kept in it, or else the journal is
+/// whole and the file's first page has a counter one higher. Where the journal keeps no first page,
+/// the file's is still the one that the transaction began with, and that says how many pages the
+/// file had then, as the journal does; a file that was empty has its first page from the commit,
+/// with the first counter. A journal that SQLite would not play back at all changes nothing, and
+/// is taken for the file's own.
+bool isOwnJournal(const QString& path, const QString& journal)
+{
+    const PlayBack played = playBackOf(journal);
+    QFile file(path);
+    if (!played.pagesAtStart || !file.open(QIODevice::ReadOnly))
+        return true;
+    constexpr qsizetype changeCounter = 24;
+    constexpr qsizetype pages = 28;
+    // Where the header's count of pages is to be taken as it stands.
+    constexpr qsizetype inStepWith = 92;
+    if (!played.firstPage) {
+        const QByteArray header = file.read(100);
+        if (header.size() < 100)
+            return true;
+        const quint32 counter = numberAt(header, changeCounter);
+        if (*played.pagesAtStart == 0)
+            return counter <= 1;
+        return numberAt(header, inStepWith) != counter ||
+               numberAt(header, pages) == *played.pagesAtStart;
+    }
+    const QByteArray& kept = *played.firstPage;
+    const QByteArray first = file.read(kept.size());
+    return first == kept || (played.whole && first.size() >= changeCounter + 4 &&
+                             numberAt(first, changeCounter) == numberAt(kept, changeCounter) + 1);
+}
+
+/// The refusal of a journal that is not the file's own, with the balls of the file alone, as
+/// SQLite's check finds them on a copy of it.
+ForeignJournal refusalOf(const QString& path, const QString& journal)
+{
+    const QString refused = u"the journal beside it is not its own, so it is not applied"_s;
+    try {
+        const auto trial = trialOf({path}, {});
+        const int balls = ballsOfSound(trial->filePath(QFileInfo(path).fileName()));
+        return {refused, journal, balls >= 0 ? std::optional(balls) : std::nullopt};
+    } catch (const DatabaseError& error) {
+        return {refused, journal, std::nullopt, error.message()};
+    }
 }
 
 } // namespace
@@ -247,6 +374,9 @@ std::shared_ptr<const JournalCopy> JournalCopy::ofJournalBeside(const QString& p
     QStringList files = filesBeside(path);
     if (files.isEmpty() || QFileInfo(path).size() == 0)
         return kept();
+    if (const QString journal = path + u"-journal"_s;
+        files.contains(journal) && !isOwnJournal(path, journal))
+        throw refusalOf(path, journal);
 
     // A start killed before SQLite applied the journal has kept them as they are, and a start that
     // is killed again and again must not fill the disk with copies of them.

@@ -11,8 +11,9 @@ namespace store {
 
 /// SQLite applies a journal, or a WAL, that lies beside a file before anything can check the file,
 /// and it cannot tell whether the journal is the file's own: a crash's journal beside a copy put
-/// back from a backup wrecks that copy. So before SQLite sees them, the file and the journal are
-/// copied as they are into a folder of their own beside them, and kept until the file has been
+/// back from a backup wrecks that copy. A rollback journal that tallyo can tell is not the file's
+/// own is left beside it, both untouched. Before SQLite sees any other, the file and the journal
+/// are copied as they are into a folder of their own beside them, and kept until the file has been
 /// found sound. After an ordinary end there is no journal, and nothing is copied.
 ///
 /// A start that is killed, or quit, before the check has answered leaves its copies, and the next
@@ -22,7 +23,8 @@ public:
     /// Copies the file, and the journal or WAL beside it, if there is one, never in place of a copy
     /// kept earlier, and not at all when the latest copy holds the same bytes. Answers the copies
     /// of the file that are kept, or null if none is. Throws DatabaseError, leaving the file and
-    /// its journal as they were, unless the copies are whole.
+    /// its journal as they were, unless the copies are whole, and ForeignJournal, copying nothing,
+    /// when the journal is not the file's own.
     [[nodiscard]] static std::shared_ptr<const JournalCopy> ofJournalBeside(const QString& path);
 
     /// The folders that hold the file as it was found with the journal that lay beside it, the

@@ -21,11 +21,13 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <thread>
 
@@ -476,39 +478,97 @@ TEST_F(StartUp, WritesNothingIntoAFileInWalModeUntilItIsFoundSound)
     }
 }
 
-TEST_F(StartUp, KeepsTheFileAsItWasFoundWithAJournalUntilItIsFoundSound)
+/// Has the process killed as SQLite is about to remove the journal of a commit: all of the
+/// transaction's pages, its first among them, are in the file by then.
+void killOnRemovingAJournal()
 {
-    // Another run is killed while it stores balls: it leaves a journal of what they overwrote, or
-    // a WAL of balls that it committed there.
-    const auto crashWhileStoring = [&](const QString& journalMode) {
+    static sqlite3_vfs killing = *sqlite3_vfs_find(nullptr);
+    static const auto remove = killing.xDelete;
+    killing.zName = "killing";
+    killing.xDelete = [](sqlite3_vfs* vfs, const char* name, int syncFolder) {
+        if (std::string_view(name).ends_with("-journal"))
+            std::raise(SIGKILL);
+        return remove(vfs, name, syncFolder);
+    };
+    sqlite3_vfs_register(&killing, 1);
+}
+
+TEST_F(StartUp, AppliesOnlyTheFilesOwnJournalAndKeepsTheFileAsFoundUntilItIsFoundSound)
+{
+    // Another run is killed while it stores 300 balls: it leaves a journal of what they overwrote,
+    // or a WAL of the balls that it committed there, or, killed as its commit ends, a journal
+    // whose first page the file holds already. Killed while it changes every ball in its place, it
+    // leaves a journal that keeps no first page.
+    enum class Crash { WhileStoring, AsTheCommitEnds, InWalMode, WhileChanging };
+    const auto crash = [&](Crash how) {
         const auto storeAndCrash = [&] {
+            if (how == Crash::AsTheCommitEnds)
+                killOnRemovingAJournal();
             start();
             Connection& file = *SQLConnectionManager::getConnection();
             file.awaitCheck();
-            file.execute("PRAGMA journal_mode = " + journalMode);
+            file.execute(how == Crash::InWalMode ? "PRAGMA journal_mode = WAL"
+                                                 : "PRAGMA journal_mode = DELETE");
             // Balls that do not fit in memory go into the file before the commit.
-            file.execute("PRAGMA cache_size = 10");
+            file.execute(how == Crash::WhileChanging ? "PRAGMA cache_size = 2"
+                                                     : "PRAGMA cache_size = 10");
             DbTransaction balls;
-            storeBalls(300);
-            if (journalMode == "WAL")
+            if (how == Crash::WhileChanging)
+                file.execute("UPDATE ballbyballdetail SET batting_team_name = 'Ogato'");
+            else
+                storeBalls(300);
+            if (how != Crash::WhileStoring && how != Crash::WhileChanging)
                 balls.commit();
             std::raise(SIGKILL);
         };
         EXPECT_EXIT(storeAndCrash(), testing::KilledBySignal(SIGKILL), "");
     };
+    enum class Outcome { Applied, LeftAsItIs, Damaged };
     const struct {
         const char* name;
-        const char* journalMode;
-        bool putBackFromABackup;
+        Crash crash;
+        int ballsAtCrash;           ///< 100 or 300, and then the file goes on to the other
+        std::optional<int> backup;  ///< the balls of a backup put in the file's place
+        bool copiedAsTheReadmeSays; ///< the backups, and the file is one as it crashes
         bool throughLinks;
+        Outcome outcome;
+        int balls; ///< of the file in the end
     } cases[] = {
-        {"its own journal", "DELETE", false, false},
-        {"DELETE", "DELETE", true, false},
-        {"WAL", "WAL", true, false},
+        {"its own journal", Crash::WhileStoring, 300, {}, false, false, Outcome::Applied, 300},
+        {"its own journal, which keeps no first page",
+         Crash::WhileChanging,
+         300,
+         {},
+         false,
+         false,
+         Outcome::Applied,
+         300},
+        {"its own journal, its first page in the file anew",
+         Crash::AsTheCommitEnds,
+         300,
+         {},
+         false,
+         false,
+         Outcome::Applied,
+         300},
+        {"a later journal beside an earlier backup", Crash::WhileStoring, 300, 100, false, false,
+         Outcome::LeftAsItIs, 100},
+        // Only one transaction apart, so that their change counters are too.
+        {"an early journal beside a fuller backup", Crash::WhileStoring, 100, 300, false, false,
+         Outcome::LeftAsItIs, 300},
+        {"an early journal that keeps no first page, beside a fuller backup", Crash::WhileChanging,
+         100, 300, false, false, Outcome::LeftAsItIs, 300},
+        // Each copy is a new file, its change counter that of one transaction.
+        {"a later journal beside an earlier backup, copied as the README says", Crash::WhileStoring,
+         300, 100, true, false, Outcome::LeftAsItIs, 100},
+        {"a later WAL beside an earlier backup", Crash::InWalMode, 300, 100, false, false,
+         Outcome::Damaged, 100},
         // SQLite looks for the journal beside the file that the links lead to.
-        {"a link to a link in another folder", "DELETE", true, true},
+        {"a later journal through a link to a link in another folder", Crash::WhileStoring, 300,
+         100, false, true, Outcome::LeftAsItIs, 100},
     };
-    for (const auto& [name, journalMode, putBackFromABackup, throughLinks] : cases) {
+    for (const auto& [name, crashing, ballsAtCrash, backup, copiedAsTheReadmeSays, throughLinks,
+                      outcome, balls] : cases) {
         SCOPED_TRACE(name);
         QDir(folder.filePath("elsewhere")).removeRecursively();
         for (const QString& file : QDir(folder.path()).entryList({"tallyo*"}))
@@ -520,58 +580,163 @@ TEST_F(StartUp, KeepsTheFileAsItWasFoundWithAJournalUntilItIsFoundSound)
             ASSERT_TRUE(QFile::link("kept/tallyo.db", folder.filePath("elsewhere/via.db")));
             write(file, {});
         }
+        const auto filesBeside = [&file] {
+            return QFileInfo(file).dir().entryList({"tallyo*"}, QDir::AllEntries | QDir::Hidden);
+        };
+        std::map<int, QByteArray> backups;
+        const auto backUp = [&](int held) {
+            const QString copy = folder.filePath("copy.db");
+            if (copiedAsTheReadmeSays) {
+                QFile::remove(copy);
+                ExtraDao().executeUpdate(u"VACUUM INTO '%1'"_s.arg(copy));
+            }
+            quit();
+            backups[held] = contentsOf(copiedAsTheReadmeSays ? copy : file);
+        };
         start();
         storeBalls(100);
-        quit();
-        const QByteArray backup = contentsOf(file);
-        start();
-        storeBalls(200);
-        quit();
-        crashWhileStoring(journalMode);
-
+        backUp(100);
+        if (ballsAtCrash == 300) {
+            start();
+            storeBalls(200);
+            backUp(300);
+            write(file, backups[300]);
+        }
+        crash(crashing);
         const QString wal = file + "-wal";
         const QString left = QFileInfo::exists(wal) ? wal : file + "-journal";
         ASSERT_GT(QFileInfo(left).size(), 0);
-        if (putBackFromABackup)
-            write(file, backup);
+        const QByteArray leftAtCrash = contentsOf(left);
+        if (ballsAtCrash == 100) {
+            start();
+            storeBalls(200);
+            backUp(300);
+            write(left, leftAtCrash);
+        }
+        if (backup)
+            write(file, backups[*backup]);
         const QByteArray found = contentsOf(file);
-        const QByteArray journalFound = contentsOf(left);
+        const QStringList beside = filesBeside();
 
         std::string failure = "no failure";
+        std::optional<ForeignJournal> foreign;
         try {
             start();
             awaitCheck();
+        } catch (const ForeignJournal& error) {
+            foreign = error;
         } catch (const DamagedFile& error) {
             failure = error.what();
         }
-        if (!putBackFromABackup) {
-            // Its own journal takes back the balls of the run that was killed, and nothing is kept.
+        const auto ballsAfterStart = [&] {
+            start();
+            awaitCheck();
+            EXPECT_EQ(valueOf("SELECT COUNT(*) FROM ballbyballdetail"), balls);
+        };
+        switch (outcome) {
+        case Outcome::Applied:
+            // Its own journal takes back the balls of the run that was killed, and nothing is
+            // kept.
+            EXPECT_FALSE(foreign);
             EXPECT_EQ(failure, "no failure");
-            EXPECT_EQ(valueOf("SELECT COUNT(*) FROM ballbyballdetail"), 300);
+            EXPECT_EQ(valueOf("SELECT COUNT(*) FROM ballbyballdetail"), balls);
             EXPECT_FALSE(InitDatabase(path).keepsCopies());
-            EXPECT_EQ(QDir(folder.path()).entryList({"tallyo*"}), QStringList{"tallyo.db"});
-            continue;
+            EXPECT_EQ(filesBeside(), QStringList{"tallyo.db"});
+            break;
+        case Outcome::LeftAsItIs: {
+            // Neither is touched, nor copied, and the scorer is told how many balls the file
+            // holds alone.
+            ASSERT_TRUE(foreign);
+            EXPECT_THAT(foreign->what(), AllOf(HasSubstr(path.toStdString()),
+                                               HasSubstr("the journal beside it is not its own")));
+            EXPECT_EQ(foreign->journal(), QFileInfo(left).canonicalFilePath());
+            EXPECT_EQ(foreign->balls(), balls);
+            EXPECT_EQ(contentsOf(file), found);
+            EXPECT_EQ(contentsOf(left), leftAtCrash);
+            EXPECT_EQ(filesBeside(), beside);
+            // Where they cannot be counted, it says why.
+            {
+                // A file where the temporary folder should be.
+                const QString missing = folder.filePath("no folder");
+                write(missing, "not a folder");
+                const QByteArray usualTemporary = qgetenv("TMPDIR");
+                const auto restoreTemporary =
+                    qScopeGuard([&] { qputenv("TMPDIR", usualTemporary); });
+                qputenv("TMPDIR", QFile::encodeName(missing));
+                foreign.reset();
+                try {
+                    start();
+                } catch (const ForeignJournal& error) {
+                    foreign = error;
+                }
+                ASSERT_TRUE(foreign);
+                EXPECT_EQ(foreign->balls(), std::nullopt);
+                EXPECT_THAT(foreign->uncounted().toStdString(), HasSubstr(missing.toStdString()));
+            }
+            EXPECT_EQ(contentsOf(file), found);
+            // Once the journal is moved aside, the file opens as it is.
+            ASSERT_TRUE(QFile::rename(left, left + ".aside"));
+            ballsAfterStart();
+            break;
         }
-        EXPECT_THAT(failure, AnyOf(HasSubstr("damaged"), HasSubstr("malformed")));
-        const QString kept = file + ".as-found/";
-        EXPECT_TRUE(InitDatabase(path).keepsCopies());
-        EXPECT_EQ(JournalCopy::keptOf(file), QStringList{file + ".as-found"});
-        EXPECT_EQ(contentsOf(kept + "tallyo.db"), found);
-        EXPECT_EQ(contentsOf(kept + QFileInfo(left).fileName()), journalFound);
+        case Outcome::Damaged: {
+            EXPECT_FALSE(foreign);
+            EXPECT_THAT(failure, AnyOf(HasSubstr("damaged"), HasSubstr("malformed")));
+            const QString kept = file + ".as-found/";
+            EXPECT_TRUE(InitDatabase(path).keepsCopies());
+            EXPECT_EQ(JournalCopy::keptOf(file), QStringList{file + ".as-found"});
+            EXPECT_EQ(contentsOf(kept + "tallyo.db"), found);
+            EXPECT_EQ(contentsOf(kept + QFileInfo(left).fileName()), leftAtCrash);
 
-        // Put back, the file is as it was backed up. A WAL is neither taken in nor removed while
-        // the file is damaged, so it goes aside with it.
-        quit();
-        if (QFileInfo::exists(wal)) {
-            EXPECT_EQ(contentsOf(wal), journalFound);
-            ASSERT_TRUE(QFile::rename(wal, wal + ".aside"));
+            // Put back, the file is as it was backed up. A WAL is neither taken in nor removed
+            // while the file is damaged, so it goes aside with it.
+            quit();
+            EXPECT_EQ(contentsOf(left), leftAtCrash);
+            ASSERT_TRUE(QFile::rename(left, left + ".aside"));
+            ASSERT_TRUE(QFile::remove(file));
+            ASSERT_TRUE(QFile::rename(kept + "tallyo.db", file));
+            ballsAfterStart();
+            break;
         }
-        ASSERT_TRUE(QFile::remove(file));
-        ASSERT_TRUE(QFile::rename(kept + "tallyo.db", file));
-        start();
-        awaitCheck();
-        EXPECT_EQ(valueOf("SELECT COUNT(*) FROM ballbyballdetail"), 100);
+        }
     }
+}
+
+TEST_F(StartUp, AppliesTheJournalOfAFirstStartOnlyToTheFileThatItMade)
+{
+    start();
+    storeBalls(100);
+    quit();
+    const QByteArray backup = contentsOf(path);
+    ASSERT_TRUE(QFile::remove(path));
+    // Killed as the commit of its tables ends, it leaves a journal that cuts the file to nothing.
+    const auto firstStart = [this] {
+        killOnRemovingAJournal();
+        start();
+    };
+    EXPECT_EXIT(firstStart(), testing::KilledBySignal(SIGKILL), "");
+    const QByteArray journal = contentsOf(path + "-journal");
+    ASSERT_FALSE(journal.isEmpty());
+
+    write(path, backup);
+    EXPECT_THROW(start(), ForeignJournal);
+    EXPECT_EQ(contentsOf(path), backup);
+    EXPECT_EQ(contentsOf(path + "-journal"), journal);
+
+    // Beside the file that it made, it takes back what it began, and the start begins again.
+    ASSERT_TRUE(QFile::remove(path) && QFile::remove(path + "-journal"));
+    const auto madeAgain = [this] {
+        killOnRemovingAJournal();
+        start();
+    };
+    EXPECT_EXIT(madeAgain(), testing::KilledBySignal(SIGKILL), "");
+    ASSERT_GT(QFileInfo(path).size(), 0);
+    ASSERT_GT(QFileInfo(path + "-journal").size(), 0);
+    start();
+    awaitCheck();
+    EXPECT_EQ(valueOf("SELECT group_concat(id) FROM phasemaster"), u"1,2,3,4,5,6"_s);
+    quit();
+    EXPECT_EQ(QDir(folder.path()).entryList({"tallyo*"}), QStringList{"tallyo.db"});
 }
 
 TEST_F(StartUp, KeepsACopyBesideThoseOfEarlierStartsUntilACheckFindsTheFileSound)

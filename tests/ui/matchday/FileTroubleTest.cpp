@@ -285,8 +285,8 @@ TEST_F(FileTrouble, WhatStandsInTheFilesWayIsSaidAtStartAndTouchesNothing)
          },
          false, "Something went wrong",
          ("Cannot open the database " + file + ": it is a folder, not a file").toStdString()},
-        // SQLite applies the journal that lies beside the file that the link leads to, so that
-        // is where the file is kept as it was.
+        // SQLite would apply the journal that lies beside the file that the link leads to, so that
+        // is the one that is left as it is.
         {"a link to a file with a journal beside it that is not its own",
          [&] {
              ASSERT_TRUE(QDir().mkpath(QFileInfo(target).path()));
@@ -296,11 +296,12 @@ TEST_F(FileTrouble, WhatStandsInTheFilesWayIsSaidAtStartAndTouchesNothing)
              journalFound = contentsOf(target + "-journal");
          },
          [&] {
-             EXPECT_EQ(contentsOf(target + ".as-found/tallyo.db-journal"), journalFound);
-             ASSERT_TRUE(QFile::remove(target));
-             ASSERT_TRUE(QFile::rename(target + ".as-found/tallyo.db", target));
+             EXPECT_EQ(contentsOf(target + "-journal"), journalFound);
+             ASSERT_TRUE(QFile::rename(target + "-journal", target + "-journal.aside"));
          },
-         false, "The file is damaged", HasSubstr((target + ".as-found/tallyo.db").toStdString())},
+         false, "Not the file's journal",
+         HasSubstr((target + "-journal lies beside " + file + ", but it is not that file's journal")
+                       .toStdString())},
     };
     for (const auto& trouble : troubles) {
         SCOPED_TRACE(trouble.name);
@@ -493,6 +494,7 @@ TEST_F(FileTrouble, EveryTroubleOfTheFileLeavesAWayBackToTheMostBalls)
     const QByteArray scored = contentsOf(database.path());
 
     const QString damaged = "The file is damaged";
+    const QString foreign = "Not the file's journal";
     const struct {
         const char* trouble;
         std::function<void(Documents&)> make;
@@ -511,16 +513,16 @@ TEST_F(FileTrouble, EveryTroubleOfTheFileLeavesAWayBackToTheMostBalls)
              crashWhileStoring(documents.file);
          },
          "", testing::_},
-        {"a foreign journal beside a backup", &Documents::putBackABackupBesideAnOldJournal, damaged,
-         HasSubstr("Put back without that journal, it holds 48 balls, more than any")},
-        // Its pages hold balls that the backup lacks.
+        // Neither is the file's own, and the file is left as it is.
+        {"a foreign journal beside a backup", &Documents::putBackABackupBesideAnOldJournal, foreign,
+         HasSubstr("Without the journal, the file is sound, and it holds 48 balls.")},
         {"a later journal beside a backup",
          [](Documents& documents) {
              write(documents.file, documents.scored);
              crashWhileStoring(documents.file);
              write(documents.file, documents.scored);
          },
-         damaged, HasSubstr("tallyo can still read 56 balls of the damaged file")},
+         foreign, HasSubstr("Without the journal, the file is sound, and it holds 48 balls.")},
         {"an old copy present",
          [](Documents& documents) {
              // An earlier start found a journal beside the file as it was begun, and was killed
@@ -531,7 +533,7 @@ TEST_F(FileTrouble, EveryTroubleOfTheFileLeavesAWayBackToTheMostBalls)
              write(older + "/tallyo.db-journal", "a journal that is no journal");
              documents.putBackABackupBesideAnOldJournal();
          },
-         damaged, HasSubstr("tallyo.db.as-found-2/tallyo.db")},
+         foreign, Not(HasSubstr("as-found"))},
         // A start that found a crash's journal was killed before its check answered, and then the
         // disk failed.
         {"damage after the journal of a crash was applied",

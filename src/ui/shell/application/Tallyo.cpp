@@ -34,6 +34,7 @@ const QString damagedTitle = u"The file is damaged"_s;
 const QString newerTitle = u"Made by a newer version"_s;
 const QString unwritableTitle = u"Cannot be written to"_s;
 const QString heldTitle = u"Held by another program"_s;
+const QString foreignTitle = u"Not the file's journal"_s;
 const QString reportsFeature = u"Analytics and Reports"_s;
 
 /// The file's name as a shell takes it, quoted only when it has to be.
@@ -119,6 +120,35 @@ AlertVO damagedNotice(const QString& path, const WaysBack& ways)
     return notice;
 }
 
+/// The notice of a journal beside the file that is not its own. Its command moves the journal
+/// aside under a name that SQLite never looks for, numbering an earlier one's rather than
+/// overwriting it.
+AlertVO foreignJournalNotice(const QString& path, const store::ForeignJournal& error)
+{
+    const QString journal = QDir::toNativeSeparators(error.journal());
+    const QString command =
+        u"mv --backup=numbered %1 %2"_s.arg(inShell(journal), inShell(journal + u".aside"_s));
+    QString text = u"%1 lies beside %2, but it is not that file's journal: a crash left it beside "
+                   "another copy of the file, and applying it would take balls from this one or "
+                   "damage it. So tallyo leaves the file and the journal as they are.\n\n"_s.arg(
+                       journal, QDir::toNativeSeparators(path));
+    if (error.balls())
+        text += u"Without the journal, the file is sound, and it holds %1. To open it so, quit "
+                "tallyo and run\n\n%2\n\nwhich moves the journal aside, and start tallyo "
+                "again."_s.arg(balls(*error.balls()), command);
+    else if (!error.uncounted().isEmpty())
+        text += u"tallyo could not try the file without the journal: %1. To move the journal "
+                "aside, quit tallyo and run\n\n%2\n\nand start tallyo again."_s.arg(
+                    error.uncounted(), command);
+    else
+        text += u"Without the journal, the file is damaged too. To move the journal aside, quit "
+                "tallyo and run\n\n%1\n\nand start tallyo again: it then says how to rescue "
+                "what can still be read."_s.arg(command);
+    AlertVO notice = AlertVO::notice(foreignTitle, text);
+    notice.commands = {command};
+    return notice;
+}
+
 AlertVO newerNotice(const QString& path)
 {
     return AlertVO::notice(
@@ -197,6 +227,8 @@ void Tallyo::openDatabase(const store::InitDatabase& database)
             cannotOpen(error.message(), newerNotice(_database->path()));
         } catch (const store::UnwritableFile& error) {
             cannotOpen(error.message(), unwritableNotice(error.message()));
+        } catch (const store::ForeignJournal& error) {
+            cannotOpen(error.message(), foreignJournalNotice(_database->path(), error));
         } catch (const store::DamagedFile& error) {
             fileIsDamaged(error.message());
         } catch (const platform::Error& error) {
@@ -344,9 +376,9 @@ void Tallyo::showError(const QString& message)
 {
     // Of errors that come together, the first is the cause, and a file that is not open is the
     // cause of any error.
-    if (_alert->isOpen() &&
-        QStringList{errorTitle, inUseTitle, damagedTitle, newerTitle, unwritableTitle, heldTitle}
-            .contains(_alert->info().title))
+    if (_alert->isOpen() && QStringList{errorTitle, inUseTitle, damagedTitle, newerTitle,
+                                        unwritableTitle, heldTitle, foreignTitle}
+                                .contains(_alert->info().title))
         return;
     // So is a damaged one, and its notice says what to do.
     if (const auto connection = store::SQLConnectionManager::getConnection();
