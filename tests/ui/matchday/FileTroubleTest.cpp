@@ -450,7 +450,6 @@ TEST_F(FileTrouble, EveryTroubleOfTheFileLeavesAWayBackToTheMostBalls)
     const QByteArray thousand = contentsOf(database.path());
 
     const QString damaged = "The file is damaged";
-    const QString folderOf = "Cannot be written to";
     using Permission = QFile::Permission;
     const QFile::Permissions writable = Permission::ReadOwner | Permission::WriteOwner |
                                         Permission::ReadGroup | Permission::WriteGroup;
@@ -466,12 +465,15 @@ TEST_F(FileTrouble, EveryTroubleOfTheFileLeavesAWayBackToTheMostBalls)
         std::function<void(Documents&)> mend; ///< takes the trouble away, where nothing else does
         bool asSomebodyElse = false; ///< for whom permissions bind, as they do not for root
     } troubles[] = {
-        {"plain damage",
-         [](Documents& documents) {
-             write(documents.file, documents.scored);
-             support::damage(documents.file, support::Damage::BitsFlippedInAPageOfBalls);
-         },
-         damaged, HasSubstr("To rescue what can still be read, quit tallyo and run"), true},
+        {.trouble = "plain damage",
+         .make =
+             [](Documents& documents) {
+                 write(documents.file, documents.scored);
+                 support::damage(documents.file, support::Damage::BitsFlippedInAPageOfBalls);
+             },
+         .title = damaged,
+         .says = HasSubstr("To rescue what can still be read, quit tallyo and run"),
+         .leftAsItIs = true},
         {"an own hot journal, a crash's",
          [](Documents& documents) {
              write(documents.file, documents.scored);
@@ -511,23 +513,26 @@ TEST_F(FileTrouble, EveryTroubleOfTheFileLeavesAWayBackToTheMostBalls)
              support::damage(documents.file, support::Damage::BitsFlippedInAPageOfBalls);
          },
          damaged, HasSubstr("Put back with that journal, it holds 348 balls, more than any")},
-        {"a full disk in the copy",
-         [](Documents& documents) {
-             // Made elsewhere, the file and its journal are put on a disk that has room for the
-             // journal's copy and for half the file's.
-             const QTemporaryDir elsewhere;
-             const QString made = elsewhere.filePath("tallyo.db");
-             write(made, documents.scored);
-             crashWhileStoring(made);
-             const QByteArray file = contentsOf(made);
-             const QByteArray journal = contentsOf(made + "-journal");
-             documents.disk.emplace(documents.folder, 2 * journal.size() + file.size() * 3 / 2);
-             if (documents.skipped = documents.disk->problem(); !documents.skipped.isEmpty())
-                 return;
-             write(documents.file, file);
-             write(documents.file + "-journal", journal);
-         },
-         "Something went wrong", HasSubstr("No space left on device"), true},
+        {.trouble = "a full disk in the copy",
+         .make =
+             [](Documents& documents) {
+                 // Made elsewhere, the file and its journal are put on a disk that has room for the
+                 // journal's copy and for half the file's.
+                 const QTemporaryDir elsewhere;
+                 const QString made = elsewhere.filePath("tallyo.db");
+                 write(made, documents.scored);
+                 crashWhileStoring(made);
+                 const QByteArray file = contentsOf(made);
+                 const QByteArray journal = contentsOf(made + "-journal");
+                 documents.disk.emplace(documents.folder, 2 * journal.size() + file.size() * 3 / 2);
+                 if (documents.skipped = documents.disk->problem(); !documents.skipped.isEmpty())
+                     return;
+                 write(documents.file, file);
+                 write(documents.file + "-journal", journal);
+             },
+         .title = "Something went wrong",
+         .says = HasSubstr("No space left on device"),
+         .leftAsItIs = true},
         // SQLite applies the journal that lies beside the file that the link leads to, so that is
         // where the file is kept as it was.
         {"a link to a file with a journal beside it that is not its own",
@@ -541,61 +546,107 @@ TEST_F(FileTrouble, EveryTroubleOfTheFileLeavesAWayBackToTheMostBalls)
          AllOf(HasSubstr("Put back without that journal, it holds 48 balls, more than any"),
                HasSubstr("/Documents/elsewhere/tallyo.db.as-found/tallyo.db "))},
         // Damage that only the check finds.
-        {"another program taking the file a while at a time during the check",
+        {.trouble = "another program taking the file a while at a time during the check",
+         .make =
+             [](Documents& documents) {
+                 write(documents.file, documents.scored);
+                 support::damage(documents.file, support::Damage::IndexOutOfStepWithItsTable);
+                 documents.other = std::make_shared<QProcess>();
+                 support::holdFile(*documents.other, documents.file, 0.7, 8);
+             },
+         .title = damaged,
+         .says = HasSubstr("To rescue what can still be read"),
+         .leftAsItIs = true},
+        // Another program turned the file to WAL mode, and was killed once it had put an index
+        // out of step with its table in the WAL: the file alone is sound.
+        {"damage in the WAL",
          [](Documents& documents) {
              write(documents.file, documents.scored);
-             support::damage(documents.file, support::Damage::IndexOutOfStepWithItsTable);
-             documents.other = std::make_shared<QProcess>();
-             support::holdFile(*documents.other, documents.file, 0.7, 8);
+             QProcess other;
+             other.start(
+                 "/usr/bin/python3",
+                 {"-c",
+                  "import os, sqlite3, sys\n"
+                  "def run(*statements):\n"
+                  "    file = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+                  "    for statement in statements: file.execute(*statement)\n"
+                  "    file.close()\n"
+                  "keeper = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+                  "keeper.execute('PRAGMA journal_mode = WAL')\n"
+                  "index = 'ballbyballdetail_by_innings'\n"
+                  "sql = keeper.execute('SELECT sql FROM sqlite_master WHERE name = ?',\n"
+                  "    (index,)).fetchone()[0]\n"
+                  "redefine = 'UPDATE sqlite_master SET sql = ? WHERE name = ?'\n"
+                  "run(('PRAGMA writable_schema = ON',), (redefine, (sql + ' WHERE 0', index)))\n"
+                  "run(('UPDATE ballbyballdetail SET innings = innings + 1',))\n"
+                  "run(('PRAGMA writable_schema = ON',), (redefine, (sql, index)))\n"
+                  "os.kill(os.getpid(), 9)",
+                  documents.file});
+             ASSERT_TRUE(other.waitForFinished());
+             ASSERT_GT(QFileInfo(documents.file + "-wal").size(), 0)
+                 << other.readAllStandardError().toStdString();
          },
-         damaged, HasSubstr("To rescue what can still be read"), true},
+         damaged,
+         AllOf(HasSubstr("Put back without that journal, it holds 48 balls, more than any"),
+               HasSubstr("and tallyo.db-wal and tallyo.db-shm under the same number"))},
         // Another program turned the file to WAL mode, and stored a team in the WAL.
-        {"damage in WAL mode",
-         [](Documents& documents) {
-             write(documents.file, documents.scored);
-             support::damage(documents.file, support::Damage::BitsFlippedInAPageOfBalls);
-             store::Connection file(documents.file);
-             file.execute("PRAGMA journal_mode = WAL");
-             file.execute("INSERT INTO teammaster (name) VALUES ('Otago')");
-         },
-         damaged, HasSubstr("and tallyo.db-wal and tallyo.db-shm under the same number"), true},
-        {"a read-only folder",
-         [&](Documents& documents) {
-             write(documents.file, documents.scored);
-             ASSERT_TRUE(QFile(documents.file).setPermissions(writable));
-             ASSERT_TRUE(QFile(documents.folder).setPermissions(readOnly | searchable));
-         },
-         folderOf,
-         HasSubstr("/tallyo.db: the folder it lies in cannot be written to, so no journal can be "
-                   "made beside it."),
-         true, testing::_,
-         [&](Documents& documents) {
-             ASSERT_TRUE(QFile(documents.folder).setPermissions(writable | searchable));
-         },
-         true},
-        {"a named pipe",
-         [](Documents& documents) {
-             write(documents.file + ".aside", documents.scored);
-             ASSERT_EQ(mkfifo(QFile::encodeName(documents.file), 0644), 0);
-         },
-         "Something went wrong", HasSubstr("/tallyo.db: it is a named pipe, not a file"), true,
-         testing::_,
-         [](Documents& documents) {
-             ASSERT_TRUE(QFile::remove(documents.file));
-             ASSERT_TRUE(QFile::rename(documents.file + ".aside", documents.file));
-         }},
+        {.trouble = "damage in WAL mode",
+         .make =
+             [](Documents& documents) {
+                 write(documents.file, documents.scored);
+                 support::damage(documents.file, support::Damage::BitsFlippedInAPageOfBalls);
+                 store::Connection file(documents.file);
+                 file.execute("PRAGMA journal_mode = WAL");
+                 file.execute("INSERT INTO teammaster (name) VALUES ('Otago')");
+             },
+         .title = damaged,
+         .says = HasSubstr("and tallyo.db-wal and tallyo.db-shm under the same number"),
+         .leftAsItIs = true},
+        {.trouble = "a read-only folder",
+         .make =
+             [&](Documents& documents) {
+                 write(documents.file, documents.scored);
+                 ASSERT_TRUE(QFile(documents.file).setPermissions(writable));
+                 ASSERT_TRUE(QFile(documents.folder).setPermissions(readOnly | searchable));
+             },
+         .title = "Cannot be written to",
+         .says = HasSubstr("/tallyo.db: the folder it lies in cannot be written to, so no journal "
+                           "can be made beside it."),
+         .leftAsItIs = true,
+         .mend =
+             [&](Documents& documents) {
+                 ASSERT_TRUE(QFile(documents.folder).setPermissions(writable | searchable));
+             },
+         .asSomebodyElse = true},
+        {.trouble = "a named pipe",
+         .make =
+             [](Documents& documents) {
+                 write(documents.file + ".aside", documents.scored);
+                 ASSERT_EQ(mkfifo(QFile::encodeName(documents.file), 0644), 0);
+             },
+         .title = "Something went wrong",
+         .says = HasSubstr("/tallyo.db: it is a named pipe, not a file"),
+         .leftAsItIs = true,
+         .mend =
+             [](Documents& documents) {
+                 ASSERT_TRUE(QFile::remove(documents.file));
+                 ASSERT_TRUE(QFile::rename(documents.file + ".aside", documents.file));
+             }},
         // Of all that the list reads, only the mark of the latest match meets the damage. The rows
         // of the latest matches are drawn as the window takes the height that a window manager
         // gives it, outside any handler of ours.
-        {"damage that the list meets before the check answers",
-         [](Documents& documents) {
-             write(documents.file, documents.thousand);
-             support::damage(documents.file, support::Damage::IndexListsRowsThatAreGone);
-             documents.window = QSize(1024, 2000);
-         },
-         damaged, HasSubstr("To rescue what can still be read"), true,
+        {.trouble = "damage that the list meets before the check answers",
+         .make =
+             [](Documents& documents) {
+                 write(documents.file, documents.thousand);
+                 support::damage(documents.file, support::Damage::IndexListsRowsThatAreGone);
+                 documents.window = QSize(1024, 2000);
+             },
+         .title = damaged,
+         .says = HasSubstr("To rescue what can still be read"),
+         .leftAsItIs = true,
          // In SQLite's own words, not the check's: the list met the damage first.
-         Contains("database disk image is malformed")},
+         .logged = Contains("database disk image is malformed")},
     };
 
     QStringList skipped;
@@ -734,7 +785,8 @@ TEST_F(FileTrouble, EveryTroubleOfTheFileLeavesAWayBackToTheMostBalls)
         }
 
         // Followed as the notice says, the way it leads with keeps as many balls as any, and
-        // nothing lies beside the file put back for SQLite to apply to it but its own.
+        // nothing lies beside the file put back for SQLite to take as its own but what was kept
+        // with it.
         const QString work = home + "/work";
         ASSERT_TRUE(QDir().mkpath(work));
         const support::Outcome followed = support::runInShell(command, work, home);
@@ -747,8 +799,17 @@ TEST_F(FileTrouble, EveryTroubleOfTheFileLeavesAWayBackToTheMostBalls)
         }
         for (const auto& [way, wayBalls] : ways)
             EXPECT_GE(*balls, wayBalls) << way;
-        // Nothing that was found is lost on the way.
         const QMap<QString, QByteArray> followedTo = filesIn(folder);
+        for (const QString end : {"-journal", "-wal", "-shm"}) {
+            if (const QString beside = QFileInfo(real).fileName() + end;
+                followedTo.contains(beside)) {
+                EXPECT_TRUE(std::ranges::any_of(kept, [&](const QString& copy) {
+                    return after.value(QDir(folder).relativeFilePath(copy) + '/' + beside) ==
+                           followedTo.value(beside);
+                })) << beside.toStdString();
+            }
+        }
+        // Nothing that was found is lost on the way.
         for (const auto& [name, bytes] : after.asKeyValueRange()) {
             if (!name.endsWith("-shm")) {
                 EXPECT_THAT(followedTo.values(), Contains(bytes)) << name.toStdString();
