@@ -544,7 +544,7 @@ TEST_F(FileTrouble, EveryTroubleOfTheFileLeavesAWayBackToTheMostBalls)
          },
          damaged,
          AllOf(HasSubstr("Put back without that journal, it holds 48 balls, more than any"),
-               HasSubstr("/Documents/elsewhere/tallyo.db.as-found/tallyo.db "))},
+               HasSubstr("~/Documents/elsewhere/tallyo.db.as-found/tallyo.db "))},
         // Damage that only the check finds.
         {.trouble = "another program taking the file a while at a time during the check",
          .make =
@@ -610,8 +610,9 @@ TEST_F(FileTrouble, EveryTroubleOfTheFileLeavesAWayBackToTheMostBalls)
                  ASSERT_TRUE(QFile(documents.folder).setPermissions(readOnly | searchable));
              },
          .title = "Cannot be written to",
-         .says = HasSubstr("/tallyo.db: the folder it lies in cannot be written to, so no journal "
-                           "can be made beside it."),
+         .says = HasSubstr(
+             "~/Documents/tallyo.db: the folder it lies in cannot be written to, so no journal "
+             "can be made beside it."),
          .leftAsItIs = true,
          .mend =
              [&](Documents& documents) {
@@ -625,7 +626,7 @@ TEST_F(FileTrouble, EveryTroubleOfTheFileLeavesAWayBackToTheMostBalls)
                  ASSERT_EQ(mkfifo(QFile::encodeName(documents.file), 0644), 0);
              },
          .title = "Something went wrong",
-         .says = HasSubstr("/tallyo.db: it is a named pipe, not a file"),
+         .says = "Cannot open the database ~/Documents/tallyo.db: it is a named pipe, not a file",
          .leftAsItIs = true,
          .mend =
              [](Documents& documents) {
@@ -690,7 +691,8 @@ TEST_F(FileTrouble, EveryTroubleOfTheFileLeavesAWayBackToTheMostBalls)
                 std::chrono::seconds(30));
             EXPECT_EQ(scorer->dialogTitle(), title);
             notice = scorer->sees("contentLbl") ? scorer->text("contentLbl") : "";
-            EXPECT_THAT(notice.toStdString(), says);
+            // The scorer's home as a shell abbreviates it.
+            EXPECT_THAT(QString(notice).replace(home, "~").toStdString(), says);
             // Every command that it teaches, copied as the scorer would.
             for (const QString& paragraph : notice.split("\n\n")) {
                 if (paragraph.contains("tallyo-rescue ") || paragraph.startsWith("mv "))
@@ -765,9 +767,8 @@ TEST_F(FileTrouble, EveryTroubleOfTheFileLeavesAWayBackToTheMostBalls)
             ways["the rescue"] = rescue.output.section(": ", 1).toInt();
             QFile::remove(homes.filePath("rescued.db"));
         }
-        if (mend) {
-            mend(documents);
-            EXPECT_EQ(contentsOf(file), scored);
+        // A file put back that holds the whole match again is scored into as before.
+        const auto expectTheMatchToGoOn = [&] {
             restart(file);
             scorer->tap(scorer->row("recentMatches", 0));
             scorer->tap("openBtn");
@@ -777,6 +778,11 @@ TEST_F(FileTrouble, EveryTroubleOfTheFileLeavesAWayBackToTheMostBalls)
             EXPECT_EQ(screen.score(), "50 / 0");
             EXPECT_THAT(support::audit(), IsEmpty());
             quit();
+        };
+        if (mend) {
+            mend(documents);
+            EXPECT_EQ(contentsOf(file), scored);
+            expectTheMatchToGoOn();
             continue;
         }
         if (command.isEmpty()) {
@@ -815,6 +821,8 @@ TEST_F(FileTrouble, EveryTroubleOfTheFileLeavesAWayBackToTheMostBalls)
                 EXPECT_THAT(followedTo.values(), Contains(bytes)) << name.toStdString();
             }
         }
+        if (*balls == 48 && !command.contains("tallyo-rescue"))
+            expectTheMatchToGoOn();
     }
     if (!skipped.isEmpty())
         GTEST_SKIP() << skipped.join("; ").toStdString();
