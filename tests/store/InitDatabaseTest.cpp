@@ -36,6 +36,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 using support::asSomebodyElse;
+using support::holdFile;
 using support::TemporaryDatabase;
 using testing::AnyOf;
 using testing::HasSubstr;
@@ -53,24 +54,6 @@ void write(const QString& path, const QByteArray& contents)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(contents);
-}
-
-/// Another program that takes the file for itself, for so many seconds at a time and so many times,
-/// with a fifth of a second between. It has the file once the process has said so.
-void holdFile(QProcess& other, const QString& path, double seconds, int times)
-{
-    other.start("/usr/bin/python3",
-                {"-uc",
-                 "import sqlite3, sys, time\n"
-                 "file = sqlite3.connect(sys.argv[1], isolation_level=None, timeout=30)\n"
-                 "for time_ in range(int(sys.argv[3])):\n"
-                 "    file.execute('BEGIN EXCLUSIVE')\n"
-                 "    print('locked')\n"
-                 "    time.sleep(float(sys.argv[2]))\n"
-                 "    file.execute('COMMIT')\n"
-                 "    time.sleep(0.2)\n",
-                 path, QString::number(seconds), QString::number(times)});
-    ASSERT_TRUE(other.waitForReadyRead()) << other.readAllStandardError().toStdString();
 }
 
 /// A folder with copies of the data files, which a test may damage.

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QtEndian>
 
@@ -230,6 +231,24 @@ inline void damage(const QString& path, Damage how)
     file.seek(0);
     file.write(bytes);
     ASSERT_TRUE(file.resize(bytes.size()));
+}
+
+/// Another program that takes the file for itself, for so many seconds at a time and so many times,
+/// with a fifth of a second between. It has the file once the process has said so.
+inline void holdFile(QProcess& other, const QString& path, double seconds, int times)
+{
+    other.start(QStringLiteral("/usr/bin/python3"),
+                {"-uc",
+                 "import sqlite3, sys, time\n"
+                 "file = sqlite3.connect(sys.argv[1], isolation_level=None, timeout=30)\n"
+                 "for time_ in range(int(sys.argv[3])):\n"
+                 "    file.execute('BEGIN EXCLUSIVE')\n"
+                 "    print('locked')\n"
+                 "    time.sleep(float(sys.argv[2]))\n"
+                 "    file.execute('COMMIT')\n"
+                 "    time.sleep(0.2)\n",
+                 path, QString::number(seconds), QString::number(times)});
+    ASSERT_TRUE(other.waitForReadyRead()) << other.readAllStandardError().toStdString();
 }
 
 /// Root may write to anything, so for a while it has to be somebody else, in root's group.

@@ -27,6 +27,7 @@ namespace {
 using namespace Qt::StringLiterals;
 using store::JournalCopy;
 using support::contentsOf;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -63,15 +64,6 @@ void write(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-/// The file went on to hold more balls, until a crash while it stored yet more left the journal
-/// of what they overwrote; then it was put back from a copy of what it held before.
-void leaveAForeignJournal(const QString& path)
-{
-    const QByteArray backup = contentsOf(path);
-    crashWhileStoring(path);
-    write(path, backup);
 }
 
 /// Every file in a folder and below, by its name within the folder.
@@ -155,14 +147,15 @@ protected:
     {
         const QString title = scorer->dialogTitle();
         const QString text = scorer->text("contentLbl");
-        const QString command = scorer->sees("command") ? copied("command") : QString();
+        QStringList commands;
+        for (const QString& command : commandsIn(text))
+            commands.append(copied(command));
         scorer->tap("Ok");
         ASSERT_TRUE(active<ui::HomeView>());
         EXPECT_EQ(scorer->text("troubleTitle"), title);
         EXPECT_EQ(scorer->text("troubleText"), text);
-        if (!command.isEmpty()) {
-            EXPECT_EQ(copied("command"), command);
-        }
+        for (const QString& command : std::as_const(commands))
+            EXPECT_EQ(copied(command), command);
         for (const char* offer : {"emptyHint", "recentMatches", "openBtn", "reportBtn"})
             EXPECT_FALSE(scorer->sees(offer)) << offer;
 
@@ -175,7 +168,18 @@ protected:
 
     /// What a scorer copies of a text: he selects all of it, and copies it. However long, it lies
     /// on one line.
-    QString copied(const char* text)
+    /// The paragraphs of a notice that are commands to run.
+    static QStringList commandsIn(const QString& notice)
+    {
+        QStringList commands;
+        for (const QString& paragraph : notice.split("\n\n")) {
+            if (paragraph.contains("tallyo-rescue ") || paragraph.startsWith("mv "))
+                commands.append(paragraph);
+        }
+        return commands;
+    }
+
+    QString copied(const QString& text)
     {
         EXPECT_EQ(scorer->find(text).property("lineCount").toInt(), 1);
         QGuiApplication::clipboard()->clear();
@@ -217,7 +221,6 @@ TEST_F(FileTrouble, WhatStandsInTheFilesWayIsSaidAtStartAndTouchesNothing)
     const QString file = database.path();
     const QString folder = QFileInfo(file).path();
     const QString aside = file + ".aside";
-    const QString target = folder + "/elsewhere/tallyo.db";
     const auto setPermissions = [](const QString& name, QFile::Permissions permissions) {
         ASSERT_TRUE(QFile(name).setPermissions(permissions));
     };
@@ -228,7 +231,6 @@ TEST_F(FileTrouble, WhatStandsInTheFilesWayIsSaidAtStartAndTouchesNothing)
     const QFile::Permissions readOnly = Permission::ReadOwner | Permission::ReadGroup;
     const QFile::Permissions usualFile = QFile(file).permissions();
     const QFile::Permissions usualFolder = QFile(folder).permissions();
-    QByteArray journalFound;
 
     const struct {
         const char* name;
@@ -249,31 +251,6 @@ TEST_F(FileTrouble, WhatStandsInTheFilesWayIsSaidAtStartAndTouchesNothing)
          },
          true, "Cannot be written to",
          HasSubstr((file + ": the file cannot be written to.").toStdString())},
-        {"a read-only folder",
-         [&] {
-             setPermissions(file, writable);
-             setPermissions(folder, readOnly | searchable);
-         },
-         [&] {
-             setPermissions(file, usualFile);
-             setPermissions(folder, usualFolder);
-         },
-         true, "Cannot be written to",
-         HasSubstr((file +
-                    ": the folder it lies in cannot be written to, so no journal can be made "
-                    "beside it.")
-                       .toStdString())},
-        {"a named pipe",
-         [&] {
-             ASSERT_TRUE(QFile::rename(file, aside));
-             ASSERT_EQ(mkfifo(QFile::encodeName(file), 0644), 0);
-         },
-         [&] {
-             ASSERT_TRUE(QFile::remove(file));
-             ASSERT_TRUE(QFile::rename(aside, file));
-         },
-         false, "Something went wrong",
-         ("Cannot open the database " + file + ": it is a named pipe, not a file").toStdString()},
         {"a folder",
          [&] {
              ASSERT_TRUE(QFile::rename(file, aside));
@@ -285,23 +262,6 @@ TEST_F(FileTrouble, WhatStandsInTheFilesWayIsSaidAtStartAndTouchesNothing)
          },
          false, "Something went wrong",
          ("Cannot open the database " + file + ": it is a folder, not a file").toStdString()},
-        // SQLite would apply the journal that lies beside the file that the link leads to, so that
-        // is the one that is left as it is.
-        {"a link to a file with a journal beside it that is not its own",
-         [&] {
-             ASSERT_TRUE(QDir().mkpath(QFileInfo(target).path()));
-             ASSERT_TRUE(QFile::rename(file, target));
-             ASSERT_TRUE(QFile::link(target, file));
-             leaveAForeignJournal(target);
-             journalFound = contentsOf(target + "-journal");
-         },
-         [&] {
-             EXPECT_EQ(contentsOf(target + "-journal"), journalFound);
-             ASSERT_TRUE(QFile::rename(target + "-journal", target + "-journal.aside"));
-         },
-         false, "Not the file's journal",
-         HasSubstr((target + "-journal lies beside " + file + ", but it is not that file's journal")
-                       .toStdString())},
     };
     for (const auto& trouble : troubles) {
         SCOPED_TRACE(trouble.name);
@@ -334,7 +294,7 @@ TEST_F(FileTrouble, WhatStandsInTheFilesWayIsSaidAtStartAndTouchesNothing)
         EXPECT_NE(driver::ScoringScreen(*scorer).score(), score);
     }
     database.reopen();
-    EXPECT_EQ(support::bowlingCard().value(0), "b11 1-0-11-0");
+    EXPECT_EQ(support::bowlingCard().value(0), "b11 0.3-0-5-0");
     EXPECT_THAT(support::audit(), IsEmpty());
 }
 
@@ -466,13 +426,16 @@ TEST_F(FileTrouble, DamageFoundAfterTheCheckIsSaidToBeAndNothingMoreIsWritten)
 struct Documents {
     QString folder;
     QString file = folder + "/tallyo.db";
-    QByteArray scored; ///< the file of the match, 48 balls in all
-    QByteArray begun;  ///< that file when it held the first ball
-    QString skipped;   ///< why the trouble could not be made here
+    QByteArray scored;   ///< the file of the match, 48 balls in all
+    QByteArray begun;    ///< that file when it held the first ball
+    QByteArray thousand; ///< the file of that match and 999 more like it
+    QString skipped;     ///< why the trouble could not be made here
     std::optional<support::SmallDisk> disk;
+    std::optional<QSize> window; ///< the size that the window takes at start, if not the least
+    std::shared_ptr<QProcess> other;
 
     /// A crash while the match was young left a journal, which lies beside a backup put back later.
-    void putBackABackupBesideAnOldJournal() const
+    void putBackABackupBesideAnOldJournal(const QString& file) const
     {
         write(file, begun);
         crashWhileStoring(file, 10);
@@ -480,33 +443,55 @@ struct Documents {
     }
 };
 
+/// What lies beside a file for SQLite to apply to it, and the file last.
+QStringList withWhatLiesBeside(const QString& file)
+{
+    QStringList files;
+    for (const char* end : {"-journal", "-wal"})
+        if (QFileInfo::exists(file + end))
+            files.append(file + end);
+    return files << file;
+}
+
 TEST_F(FileTrouble, EveryTroubleOfTheFileLeavesAWayBackToTheMostBalls)
 {
     const QByteArray begun = contentsOf(database.path());
-    scorer.reset();
-    window.reset();
-    {
-        replay::CommandHands hands;
-        hands.open(1, support::limitedOvers);
-        support::play(hands, QStringList(47, "1").join(' '));
-    }
+    scoreSingles(47);
     quit();
     const QByteArray scored = contentsOf(database.path());
+    // A thousand and more matches: SQLite's check reads them for many times as long as start-up
+    // takes to come to the list.
+    database.reopen();
+    support::storeCopies(999);
+    quit();
+    const QByteArray thousand = contentsOf(database.path());
 
     const QString damaged = "The file is damaged";
     const QString foreign = "Not the file's journal";
+    using Permission = QFile::Permission;
+    const QFile::Permissions writable = Permission::ReadOwner | Permission::WriteOwner |
+                                        Permission::ReadGroup | Permission::WriteGroup;
+    const QFile::Permissions searchable = Permission::ExeOwner | Permission::ExeGroup;
+    const QFile::Permissions readOnly = Permission::ReadOwner | Permission::ReadGroup;
     const struct {
         const char* trouble;
         std::function<void(Documents&)> make;
         QString title; ///< of the notice at start, if there is one
         testing::Matcher<std::string> says;
+        bool leftAsItIs = false; ///< the file and what lies beside it, in their place
+        testing::Matcher<QStringList> logged = testing::_;
+        std::function<void(Documents&)> mend; ///< takes the trouble away, where nothing else does
+        bool asSomebodyElse = false; ///< for whom permissions bind, as they do not for root
     } troubles[] = {
-        {"plain damage",
-         [](Documents& documents) {
-             write(documents.file, documents.scored);
-             support::damage(documents.file, support::Damage::BitsFlippedInAPageOfBalls);
-         },
-         damaged, HasSubstr("To rescue what can still be read, quit tallyo and run")},
+        {.trouble = "plain damage",
+         .make =
+             [](Documents& documents) {
+                 write(documents.file, documents.scored);
+                 support::damage(documents.file, support::Damage::BitsFlippedInAPageOfBalls);
+             },
+         .title = damaged,
+         .says = HasSubstr("To rescue what can still be read, quit tallyo and run"),
+         .leftAsItIs = true},
         {"an own hot journal, a crash's",
          [](Documents& documents) {
              write(documents.file, documents.scored);
@@ -514,8 +499,9 @@ TEST_F(FileTrouble, EveryTroubleOfTheFileLeavesAWayBackToTheMostBalls)
          },
          "", testing::_},
         // Neither is the file's own, and the file is left as it is.
-        {"a foreign journal beside a backup", &Documents::putBackABackupBesideAnOldJournal, foreign,
-         HasSubstr("Without the journal, the file is sound, and it holds 48 balls.")},
+        {"a foreign journal beside a backup",
+         [](Documents& documents) { documents.putBackABackupBesideAnOldJournal(documents.file); },
+         foreign, HasSubstr("Without the journal, the file is sound, and it holds 48 balls.")},
         {"a later journal beside a backup",
          [](Documents& documents) {
              write(documents.file, documents.scored);
@@ -531,7 +517,7 @@ TEST_F(FileTrouble, EveryTroubleOfTheFileLeavesAWayBackToTheMostBalls)
              ASSERT_TRUE(QDir().mkdir(older));
              write(older + "/tallyo.db", documents.begun);
              write(older + "/tallyo.db-journal", "a journal that is no journal");
-             documents.putBackABackupBesideAnOldJournal();
+             documents.putBackABackupBesideAnOldJournal(documents.file);
          },
          foreign, Not(HasSubstr("as-found"))},
         // A start that found a crash's journal was killed before its check answered, and then the
@@ -545,37 +531,160 @@ TEST_F(FileTrouble, EveryTroubleOfTheFileLeavesAWayBackToTheMostBalls)
              support::damage(documents.file, support::Damage::BitsFlippedInAPageOfBalls);
          },
          damaged, HasSubstr("Put back with that journal, it holds 348 balls, more than any")},
-        {"a full disk in the copy",
+        {.trouble = "a full disk in the copy",
+         .make =
+             [](Documents& documents) {
+                 // Made elsewhere, the file and its journal are put on a disk that has room for the
+                 // journal's copy and for half the file's.
+                 const QTemporaryDir elsewhere;
+                 const QString made = elsewhere.filePath("tallyo.db");
+                 write(made, documents.scored);
+                 crashWhileStoring(made);
+                 const QByteArray file = contentsOf(made);
+                 const QByteArray journal = contentsOf(made + "-journal");
+                 documents.disk.emplace(documents.folder, 2 * journal.size() + file.size() * 3 / 2);
+                 if (documents.skipped = documents.disk->problem(); !documents.skipped.isEmpty())
+                     return;
+                 write(documents.file, file);
+                 write(documents.file + "-journal", journal);
+             },
+         .title = "Something went wrong",
+         .says = HasSubstr("No space left on device"),
+         .leftAsItIs = true},
+        // SQLite would apply the journal that lies beside the file that the link leads to, so that
+        // is the journal that is told from the file's own.
+        {"a link to a file with a journal beside it that is not its own",
          [](Documents& documents) {
-             // Made elsewhere, the file and its journal are put on a disk that has room for the
-             // journal's copy and for half the file's.
-             const QTemporaryDir elsewhere;
-             const QString made = elsewhere.filePath("tallyo.db");
-             write(made, documents.scored);
-             crashWhileStoring(made);
-             const QByteArray file = contentsOf(made);
-             const QByteArray journal = contentsOf(made + "-journal");
-             documents.disk.emplace(documents.folder, 2 * journal.size() + file.size() * 3 / 2);
-             if (documents.skipped = documents.disk->problem(); !documents.skipped.isEmpty())
-                 return;
-             write(documents.file, file);
-             write(documents.file + "-journal", journal);
+             const QString target = documents.folder + "/elsewhere/tallyo.db";
+             ASSERT_TRUE(QDir().mkpath(QFileInfo(target).path()));
+             documents.putBackABackupBesideAnOldJournal(target);
+             ASSERT_TRUE(QFile::link(target, documents.file));
          },
-         "Something went wrong", HasSubstr("No space left on device")},
+         foreign,
+         AllOf(HasSubstr("Without the journal, the file is sound, and it holds 48 balls."),
+               HasSubstr("~/Documents/elsewhere/tallyo.db-journal"))},
+        // Damage that only the check finds.
+        {.trouble = "another program taking the file a while at a time during the check",
+         .make =
+             [](Documents& documents) {
+                 write(documents.file, documents.scored);
+                 support::damage(documents.file, support::Damage::IndexOutOfStepWithItsTable);
+                 documents.other = std::make_shared<QProcess>();
+                 support::holdFile(*documents.other, documents.file, 0.7, 8);
+             },
+         .title = damaged,
+         .says = HasSubstr("To rescue what can still be read"),
+         .leftAsItIs = true},
+        // Another program turned the file to WAL mode, and was killed once it had put an index
+        // out of step with its table in the WAL: the file alone is sound.
+        {"damage in the WAL",
+         [](Documents& documents) {
+             write(documents.file, documents.scored);
+             QProcess other;
+             other.start(
+                 "/usr/bin/python3",
+                 {"-c",
+                  "import os, sqlite3, sys\n"
+                  "def run(*statements):\n"
+                  "    file = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+                  "    for statement in statements: file.execute(*statement)\n"
+                  "    file.close()\n"
+                  "keeper = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+                  "keeper.execute('PRAGMA journal_mode = WAL')\n"
+                  "index = 'ballbyballdetail_by_innings'\n"
+                  "sql = keeper.execute('SELECT sql FROM sqlite_master WHERE name = ?',\n"
+                  "    (index,)).fetchone()[0]\n"
+                  "redefine = 'UPDATE sqlite_master SET sql = ? WHERE name = ?'\n"
+                  "run(('PRAGMA writable_schema = ON',), (redefine, (sql + ' WHERE 0', index)))\n"
+                  "run(('UPDATE ballbyballdetail SET innings = innings + 1',))\n"
+                  "run(('PRAGMA writable_schema = ON',), (redefine, (sql, index)))\n"
+                  "os.kill(os.getpid(), 9)",
+                  documents.file});
+             ASSERT_TRUE(other.waitForFinished());
+             ASSERT_GT(QFileInfo(documents.file + "-wal").size(), 0)
+                 << other.readAllStandardError().toStdString();
+         },
+         damaged,
+         AllOf(HasSubstr("Put back without that journal, it holds 48 balls, more than any"),
+               HasSubstr("and tallyo.db-wal and tallyo.db-shm under the same number"))},
+        // Another program turned the file to WAL mode, and stored a team in the WAL.
+        {.trouble = "damage in WAL mode",
+         .make =
+             [](Documents& documents) {
+                 write(documents.file, documents.scored);
+                 support::damage(documents.file, support::Damage::BitsFlippedInAPageOfBalls);
+                 store::Connection file(documents.file);
+                 file.execute("PRAGMA journal_mode = WAL");
+                 file.execute("INSERT INTO teammaster (name) VALUES ('Otago')");
+             },
+         .title = damaged,
+         .says = HasSubstr("and tallyo.db-wal and tallyo.db-shm under the same number"),
+         .leftAsItIs = true},
+        {.trouble = "a read-only folder",
+         .make =
+             [&](Documents& documents) {
+                 write(documents.file, documents.scored);
+                 ASSERT_TRUE(QFile(documents.file).setPermissions(writable));
+                 ASSERT_TRUE(QFile(documents.folder).setPermissions(readOnly | searchable));
+             },
+         .title = "Cannot be written to",
+         .says = HasSubstr(
+             "~/Documents/tallyo.db: the folder it lies in cannot be written to, so no journal "
+             "can be made beside it."),
+         .leftAsItIs = true,
+         .mend =
+             [&](Documents& documents) {
+                 ASSERT_TRUE(QFile(documents.folder).setPermissions(writable | searchable));
+             },
+         .asSomebodyElse = true},
+        {.trouble = "a named pipe",
+         .make =
+             [](Documents& documents) {
+                 write(documents.file + ".aside", documents.scored);
+                 ASSERT_EQ(mkfifo(QFile::encodeName(documents.file), 0644), 0);
+             },
+         .title = "Something went wrong",
+         .says = "Cannot open the database ~/Documents/tallyo.db: it is a named pipe, not a file",
+         .leftAsItIs = true,
+         .mend =
+             [](Documents& documents) {
+                 ASSERT_TRUE(QFile::remove(documents.file));
+                 ASSERT_TRUE(QFile::rename(documents.file + ".aside", documents.file));
+             }},
+        // Of all that the list reads, only the mark of the latest match meets the damage. The rows
+        // of the latest matches are drawn as the window takes the height that a window manager
+        // gives it, outside any handler of ours.
+        {.trouble = "damage that the list meets before the check answers",
+         .make =
+             [](Documents& documents) {
+                 write(documents.file, documents.thousand);
+                 support::damage(documents.file, support::Damage::IndexListsRowsThatAreGone);
+                 documents.window = QSize(1024, 2000);
+             },
+         .title = damaged,
+         .says = HasSubstr("To rescue what can still be read"),
+         .leftAsItIs = true,
+         // In SQLite's own words, not the check's: the list met the damage first.
+         .logged = Contains("database disk image is malformed")},
     };
 
     QStringList skipped;
     const QTemporaryDir homes;
+    // Somebody else, in root's group, reaches the scorers' homes.
+    ASSERT_TRUE(QFile(homes.path()).setPermissions(writable | searchable));
     // The rescue that the README teaches, of tallyo installed as it says, in every scorer's home.
     const QString installed = homes.filePath("installed");
     support::installInto(installed);
     int row = 0;
-    for (const auto& [trouble, make, title, says] : troubles) {
+    for (const auto& [trouble, make, title, says, leftAsItIs, logged, mend, asSomebodyElse] :
+         troubles) {
         SCOPED_TRACE(trouble);
         const QString home = homes.filePath(QString::number(++row));
         ASSERT_TRUE(QDir().mkpath(home));
+        ASSERT_TRUE(QFile(home).setPermissions(writable | searchable));
         ASSERT_TRUE(QFile::link(installed + "/.local", home + "/.local"));
-        Documents documents{.folder = home + "/Documents", .scored = scored, .begun = begun};
+        Documents documents{
+            .folder = home + "/Documents", .scored = scored, .begun = begun, .thousand = thousand};
         ASSERT_TRUE(QDir().mkpath(documents.folder));
         make(documents);
         if (!documents.skipped.isEmpty()) {
@@ -583,51 +692,74 @@ TEST_F(FileTrouble, EveryTroubleOfTheFileLeavesAWayBackToTheMostBalls)
             continue;
         }
         const QString& file = documents.file;
-        const QMap<QString, QByteArray> before = filesIn(documents.folder);
+        // Where a link leads, which is where the file lies, and what lies beside it.
+        const QString real = QFileInfo(file).canonicalFilePath();
+        const QString folder = QFileInfo(real).path();
+        const QMap<QString, QByteArray> before = filesIn(folder);
 
-        restart(file);
-        scorer->waitUntil([&] {
-            return !scorer->sees("contentLbl") ||
-                   !scorer->text("contentLbl").contains("is now trying");
-        });
-        EXPECT_EQ(scorer->dialogTitle(), title);
-        const QString notice = scorer->sees("contentLbl") ? scorer->text("contentLbl") : "";
-        EXPECT_THAT(notice.toStdString(), says);
-        const QString command = scorer->sees("command") ? copied("command") : "";
-        if (!title.isEmpty())
-            scorer->tap("Ok");
-        try {
-            store::InitDatabase(file).awaitCheck();
-        } catch (const platform::Error&) {
+        QString notice;
+        QString command;
+        const auto start = [&] {
+            restart(file, documents.window);
+            scorer->waitUntil(
+                [&] {
+                    return !scorer->sees("contentLbl") ||
+                           !scorer->text("contentLbl").contains("is now trying");
+                },
+                std::chrono::seconds(30));
+            EXPECT_EQ(scorer->dialogTitle(), title);
+            notice = scorer->sees("contentLbl") ? scorer->text("contentLbl") : "";
+            // The scorer's home as a shell abbreviates it.
+            EXPECT_THAT(QString(notice).replace(home, "~").toStdString(), says);
+            // Every command that it teaches, copied as the scorer would.
+            for (const QString& paragraph : commandsIn(notice))
+                command += (command.isEmpty() ? "" : " && ") + copied(paragraph);
+            const QStringList warned = warnings.take();
+            EXPECT_THAT(warned, logged);
+            if (!title.isEmpty()) {
+                EXPECT_THAT(warned.filter("Cannot open the database " + file + ": "),
+                            Not(IsEmpty()));
+                expectHomeToSayWhy();
+            }
+            try {
+                store::InitDatabase(file).awaitCheck();
+            } catch (const platform::Error&) {
+            }
+            (void)warnings.take();
+            quit();
+        };
+        asSomebodyElse ? support::asSomebodyElse(start) : start();
+        if (documents.other) {
+            documents.other->kill();
+            documents.other->waitForFinished();
         }
-        (void)warnings.take();
-        quit();
 
         // The file as it was found is there, in its place or in a copy beside it, and so is every
         // copy that an earlier start kept, until the file is found sound.
-        const QMap<QString, QByteArray> after = filesIn(documents.folder);
-        const QStringList kept = JournalCopy::keptOf(file);
-        const QString journal = file + "-journal";
+        const QMap<QString, QByteArray> after = filesIn(folder);
+        const QStringList kept = JournalCopy::keptOf(real);
         const QStringList asLeft =
-            QFile::exists(journal) ? QStringList{journal, file} : QStringList{file};
-        const std::optional<int> ballsAsLeft = ballsOf(asLeft);
+            QFileInfo(real).isFile() ? withWhatLiesBeside(real) : QStringList{};
+        const std::optional<int> ballsAsLeft = asLeft.isEmpty() ? std::nullopt : ballsOf(asLeft);
         if (ballsAsLeft && title.isEmpty()) {
             EXPECT_EQ(after.keys(), QStringList{"tallyo.db"});
             continue;
         }
-        const auto asFound = [&](const QString& folder) {
-            return after.value(folder + "tallyo.db") == before.value("tallyo.db") &&
-                   after.value(folder + "tallyo.db-journal") == before.value("tallyo.db-journal");
+        const auto asFound = [&](const QString& in) {
+            return std::ranges::all_of(
+                QStringList{"tallyo.db", "tallyo.db-journal", "tallyo.db-wal"},
+                [&](const QString& name) { return after.value(in + name) == before.value(name); });
         };
         EXPECT_TRUE(asFound("") ||
-                    std::ranges::any_of(
-                        kept,
-                        [&](const QString& folder) {
-                            return asFound(QDir(documents.folder).relativeFilePath(folder) + "/");
-                        }))
+                    std::ranges::any_of(kept,
+                                        [&](const QString& copy) {
+                                            return asFound(QDir(folder).relativeFilePath(copy) +
+                                                           "/");
+                                        }))
             << notice.toStdString();
         for (const auto& [name, bytes] : before.asKeyValueRange()) {
-            if (name.contains(".as-found")) {
+            // The index of a WAL is SQLite's to change as it reads.
+            if (name.contains(".as-found") || (leftAsItIs && !name.endsWith("-shm"))) {
                 EXPECT_EQ(after.value(name), bytes) << name.toStdString();
             }
         }
@@ -636,12 +768,14 @@ TEST_F(FileTrouble, EveryTroubleOfTheFileLeavesAWayBackToTheMostBalls)
         std::map<std::string, int> ways;
         if (ballsAsLeft)
             ways["as tallyo left it"] = *ballsAsLeft;
-        for (const QString& folder : kept) {
-            const QString copy = folder + "/tallyo.db";
+        for (const QString& copyFolder : kept) {
+            const QString copy = copyFolder + "/tallyo.db";
             if (const std::optional<int> balls = ballsOf({copy}))
                 ways[copy.toStdString() + " alone"] = *balls;
-            if (const std::optional<int> balls = ballsOf({copy + "-journal", copy}))
-                ways[copy.toStdString() + " with its journal"] = *balls;
+            if (const QStringList with = withWhatLiesBeside(copy); with.size() > 1) {
+                if (const std::optional<int> balls = ballsOf(with))
+                    ways[copy.toStdString() + " with its journal"] = *balls;
+            }
         }
         if (title == damaged) {
             const support::Outcome rescue = support::runInShell(
@@ -649,22 +783,37 @@ TEST_F(FileTrouble, EveryTroubleOfTheFileLeavesAWayBackToTheMostBalls)
             ways["the rescue"] = rescue.output.section(": ", 1).toInt();
             QFile::remove(homes.filePath("rescued.db"));
         }
+        // A file put back that holds the whole match again is scored into as before.
+        const auto expectTheMatchToGoOn = [&] {
+            restart(file);
+            scorer->tap(scorer->row("recentMatches", 0));
+            scorer->tap("openBtn");
+            driver::ScoringScreen screen(*scorer);
+            EXPECT_EQ(screen.score(), "48 / 0");
+            scorer->tap("scbtnTwo");
+            EXPECT_EQ(screen.score(), "50 / 0");
+            EXPECT_THAT(support::audit(), IsEmpty());
+            quit();
+        };
+        if (mend) {
+            mend(documents);
+            EXPECT_EQ(contentsOf(file), scored);
+            expectTheMatchToGoOn();
+            continue;
+        }
         if (command.isEmpty()) {
             EXPECT_THAT(notice.toStdString(), Not(HasSubstr("run\n")));
             continue;
         }
 
-        // Followed as the notice says, the way it leads with keeps as many balls as any.
+        // Followed as the notice says, the way it leads with keeps as many balls as any, and
+        // nothing lies beside the file put back for SQLite to take as its own but what was kept
+        // with it.
         const QString work = home + "/work";
         ASSERT_TRUE(QDir().mkpath(work));
         const support::Outcome followed = support::runInShell(command, work, home);
         ASSERT_EQ(followed.exitCode, 0) << followed.errors.toStdString();
-        if (QFile::exists(work + "/rescued.db")) {
-            ASSERT_TRUE(QFile::rename(file, file + ".damaged"));
-            ASSERT_TRUE(QFile::rename(work + "/rescued.db", file));
-        }
-        const std::optional<int> balls =
-            ballsOf(QFile::exists(journal) ? QStringList{journal, file} : QStringList{file});
+        const std::optional<int> balls = ballsOf(withWhatLiesBeside(real));
         ASSERT_TRUE(balls) << command.toStdString();
         if (notice.contains("it holds")) {
             EXPECT_THAT(notice.toStdString(),
@@ -672,6 +821,24 @@ TEST_F(FileTrouble, EveryTroubleOfTheFileLeavesAWayBackToTheMostBalls)
         }
         for (const auto& [way, wayBalls] : ways)
             EXPECT_GE(*balls, wayBalls) << way;
+        const QMap<QString, QByteArray> followedTo = filesIn(folder);
+        for (const QString end : {"-journal", "-wal", "-shm"}) {
+            if (const QString beside = QFileInfo(real).fileName() + end;
+                followedTo.contains(beside)) {
+                EXPECT_TRUE(std::ranges::any_of(kept, [&](const QString& copy) {
+                    return after.value(QDir(folder).relativeFilePath(copy) + '/' + beside) ==
+                           followedTo.value(beside);
+                })) << beside.toStdString();
+            }
+        }
+        // Nothing that was found is lost on the way.
+        for (const auto& [name, bytes] : after.asKeyValueRange()) {
+            if (!name.endsWith("-shm")) {
+                EXPECT_THAT(followedTo.values(), Contains(bytes)) << name.toStdString();
+            }
+        }
+        if (*balls == 48 && !command.contains("tallyo-rescue"))
+            expectTheMatchToGoOn();
     }
     if (!skipped.isEmpty())
         GTEST_SKIP() << skipped.join("; ").toStdString();
@@ -690,7 +857,10 @@ TEST_F(FileTrouble, ADamagedFileIsSaidToBeAndWrittenNothingInto)
         " is damaged, so tallyo writes nothing into it. To rescue what can still be read, quit "
         "tallyo and run\n\n" +
         QDir(QCoreApplication::applicationDirPath()).filePath("tallyo-rescue") + ' ' +
-        database.path() + "\n\nThen move the damaged file aside, and rescued.db into its place.";
+        database.path() +
+        "\n\nThen, in the same folder, put rescued.db in the damaged file's place with\n\nmv "
+        "--backup=numbered rescued.db " +
+        database.path() + "\n\nwhich keeps the damaged file beside it, its name numbered.";
     const struct {
         std::optional<Damage> damage;
         const char* title;
@@ -719,28 +889,6 @@ TEST_F(FileTrouble, ADamagedFileIsSaidToBeAndWrittenNothingInto)
         quit();
         EXPECT_EQ(contentsOf(database.path()), damaged);
     }
-}
-
-TEST_F(FileTrouble, DamageThatTheListMeetsBeforeTheCheckAnswersIsSaidToBe)
-{
-    // A thousand matches of twenty overs: SQLite's check reads them for more than twenty times as
-    // long as start-up takes to come to the list.
-    scoreSingles(120);
-    support::storeCopies(999);
-    quit();
-    // Of all that the list reads, only the mark of the latest match meets the damage.
-    support::damage(database.path(), support::Damage::IndexListsRowsThatAreGone);
-    const QByteArray damaged = contentsOf(database.path());
-
-    // The rows of the latest matches are drawn as the window takes the height that a window
-    // manager gives it, outside any handler of ours.
-    restart(database.path(), QSize(1024, 2000));
-    scorer->waitUntil([&] { return scorer->dialogTitle() == "The file is damaged"; });
-    // In SQLite's own words, not the check's: the list met the damage first.
-    EXPECT_THAT(warnings.take(), Contains("database disk image is malformed"));
-    expectHomeToSayWhy();
-    quit();
-    EXPECT_EQ(contentsOf(database.path()), damaged);
 }
 
 TEST_F(FileTrouble, DamageThatAScreenOfTheMatchMeetsIsSaidToBeAndTheMatchStaysInSight)

@@ -20,6 +20,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -61,17 +62,63 @@ QString rescueCommand(const QString& file)
            inShell(file);
 }
 
-/// How to put the file back from a copy that tallyo kept, in a line for a shell: into the folder
-/// that the copy's folder lies in, which is the file's own. The damaged file is not overwritten: it
-/// stays beside, its name numbered.
-QString moveBackCommand(const store::WayBack& way)
+/// The number that `mv --backup=numbered` gives a file that it moves aside: one past the highest
+/// that a file of that name has been given.
+int nextNumberOf(const QString& file)
 {
-    QStringList words{u"mv"_s, u"--backup=numbered"_s};
-    for (const QString& file : way.files)
-        words.append(inShell(QDir::toNativeSeparators(file)));
-    const QString folder = QFileInfo(QFileInfo(way.files.last()).path()).path();
-    words.append(inShell(QDir::toNativeSeparators(folder + u'/')));
-    return words.join(u' ');
+    const QFileInfo info(file);
+    const QRegularExpression numbered(
+        u"^%1\\.~(\\d+)~$"_s.arg(QRegularExpression::escape(info.fileName())));
+    int highest = 0;
+    for (const QString& name :
+         QDir(info.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System)) {
+        if (const QRegularExpressionMatch match = numbered.match(name); match.hasMatch())
+            highest = std::max(highest, match.captured(1).toInt());
+    }
+    return highest + 1;
+}
+
+/// What lies beside a file that SQLite takes for its own, and would apply to whatever is put in
+/// the file's place: its journal, its WAL, and the index of the WAL.
+QStringList companionsOf(const QString& file)
+{
+    QStringList companions;
+    for (const QString& end : {u"-journal"_s, u"-wal"_s, u"-shm"_s})
+        if (QFileInfo(file + end).exists() || QFileInfo(file + end).isSymLink())
+            companions.append(file + end);
+    return companions;
+}
+
+/// A line for a shell that puts files in the damaged file's place. The damaged file is not
+/// overwritten: it stays beside, its name numbered, and so does what lies beside it for SQLite to
+/// apply, under the same number, for it belongs with the damaged file and with no other.
+QString putInPlaceCommand(const QString& damaged, const QStringList& files, const QString& target)
+{
+    const auto move = [](const QStringList& paths) {
+        QStringList words{u"mv"_s, u"--backup=numbered"_s};
+        for (const QString& path : paths)
+            words.append(inShell(QDir::toNativeSeparators(path)));
+        return words.join(u' ');
+    };
+    QStringList steps;
+    const QString aside = u"%1.~%2~"_s.arg(damaged).arg(nextNumberOf(damaged));
+    for (const QString& companion : companionsOf(damaged))
+        steps.append(move({companion, aside + companion.sliced(damaged.size())}));
+    steps.append(move(files + QStringList{target}));
+    return steps.join(u" && "_s);
+}
+
+/// What the command that puts a file in the damaged one's place keeps of it.
+QString keptBeside(const QString& damaged)
+{
+    QStringList names;
+    for (const QString& companion : companionsOf(damaged))
+        names.append(QFileInfo(companion).fileName());
+    if (names.isEmpty())
+        return u"which keeps the damaged file beside it, its name numbered."_s;
+    return u"which keeps the damaged file beside it, its name numbered, and %1 under the same "
+           "number, for SQLite would apply %2 to the file put in its place."_s.arg(
+               names.join(u" and "_s), names.size() == 1 ? u"it"_s : u"them"_s);
 }
 
 QString balls(int count)
@@ -84,12 +131,17 @@ QString balls(int count)
 AlertVO damagedNotice(const QString& path, const WaysBack& ways)
 {
     const QString file = QDir::toNativeSeparators(path);
+    // Where a link leads, for that is where SQLite looks beside the file.
+    const QString linkedTo = QFileInfo(path).canonicalFilePath();
+    const QString real = linkedTo.isEmpty() ? path : linkedTo;
     QString text = u"%1 is damaged, so tallyo writes nothing into it."_s.arg(file);
     QStringList commands;
     const auto rescue = [&](const QString& what) {
         commands.append(rescueCommand(file));
-        return u"To rescue %1, quit tallyo and run\n\n%2\n\nThen move the damaged file aside, "
-               "and rescued.db into its place."_s.arg(what, commands.last());
+        commands.append(putInPlaceCommand(real, {u"rescued.db"_s}, real));
+        return u"To rescue %1, quit tallyo and run\n\n%2\n\nThen, in the same folder, put "
+               "rescued.db in the damaged file's place with\n\n%3\n\n%4"_s.arg(
+                   what, commands.first(), commands.last(), keptBeside(real));
     };
     const QString kept = u"Before opening it, tallyo kept it as it was found, with the journal "
                          "that lay beside it"_s;
@@ -100,12 +152,14 @@ AlertVO damagedNotice(const QString& path, const WaysBack& ways)
                 "holds. %3"_s.arg(kept, balls(ways.best->balls), rescue(u"them"_s));
     } else if (ways.best) {
         const bool withJournal = ways.best->files.size() > 1;
-        commands.append(moveBackCommand(*ways.best));
+        // Into the folder that the copy's folder lies in, which is the file's own.
+        commands.append(
+            putInPlaceCommand(real, ways.best->files,
+                              QFileInfo(QFileInfo(ways.best->files.last()).path()).path() + u'/'));
         text += u"\n\n%1. Put back %2, it holds %3, more than any other way. To put it back, "
-                "quit tallyo and run\n\n%4\n\nwhich keeps the damaged file beside it, its "
-                "name numbered."_s.arg(
+                "quit tallyo and run\n\n%4\n\n%5"_s.arg(
                     kept, withJournal ? u"with that journal"_s : u"without that journal"_s,
-                    balls(ways.best->balls), commands.last());
+                    balls(ways.best->balls), commands.last(), keptBeside(real));
     } else {
         if (ways.state == WaysBack::NoneSound)
             text +=
