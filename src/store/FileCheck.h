@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QSqlError>
 #include <QString>
 
 #include <chrono>
 #include <mutex>
 #include <thread>
+#include <variant>
 
 class QSqlDatabase;
 struct sqlite3;
@@ -32,7 +34,9 @@ public:
 
 private:
     void check(const QString& path);
-    void tellFindings(QSqlDatabase& database);
+    /// Whether the file is sound, or the error that kept the check from finishing.
+    using Findings = std::variant<bool, QSqlError>;
+    Findings findingsOf(QSqlDatabase& database);
     static int waitWhileHeld(void* check, int times);
 
     Soundness& _soundness;

@@ -20,6 +20,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -410,6 +413,43 @@ TEST_F(StartUp, TakesBackTheTransactionInWhichDamageIsMet)
     EXPECT_EQ(QDir(folder.path()).entryList({"tallyo*"}), QStringList{"tallyo.db"});
     EXPECT_EQ(contentsOf(path), damaged);
     EXPECT_TRUE(SQLConnectionManager::getConnection()->isDamaged());
+}
+
+// A file in WAL mode becomes one file again at its first write, which SQLite can do only while no
+// other connection has the file open: the check's own among them.
+TEST_F(StartUp, TellsWhatTheCheckFoundOnlyOnceItHasLetGoOfTheFile)
+{
+    start();
+    storeBalls(10);
+    quit();
+    {
+        Connection file(path);
+        file.execute("PRAGMA journal_mode = WAL");
+        file.execute("INSERT INTO teammaster (name) VALUES ('Otago')");
+    }
+    ASSERT_GT(QFileInfo(path + "-wal").size(), 0);
+
+    QString modeOnceSound;
+    Soundness soundness(path);
+    soundness.expectCheck([&] {
+        // Told on the check's thread, with a connection of its own that waits for nobody.
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
+            other.setDatabaseName(path);
+            other.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
+            QSqlQuery query(other);
+            modeOnceSound =
+                other.open() && query.exec("PRAGMA journal_mode = DELETE") && query.next()
+                    ? query.value(0).toString()
+                    : query.lastError().text();
+        }
+        QSqlDatabase::removeDatabase("other");
+    });
+    {
+        const FileCheck check(path, soundness);
+        soundness.admitWriting();
+    }
+    EXPECT_EQ(modeOnceSound, u"delete"_s);
 }
 
 TEST_F(StartUp, WritesNothingIntoAFileInWalModeUntilItIsFoundSound)
