@@ -1024,11 +1024,9 @@ TEST_F(StartUp, RefusesWhatIsNoFileWithoutOpeningIt)
 
 TEST_F(StartUp, SaysAtOnceThatTheFileOrItsFolderCannotBeWrittenTo)
 {
-    using Permission = QFile::Permission;
-    const QFile::Permissions writable = Permission::ReadOwner | Permission::WriteOwner |
-                                        Permission::ReadGroup | Permission::WriteGroup;
-    const QFile::Permissions readOnly = Permission::ReadOwner | Permission::ReadGroup;
-    const QFile::Permissions searchable = Permission::ExeOwner | Permission::ExeGroup;
+    using support::readOnly;
+    using support::searchable;
+    using support::writable;
     const struct {
         const char* name;
         QString file;

@@ -251,6 +251,13 @@ inline void holdFile(QProcess& other, const QString& path, double seconds, int t
     ASSERT_TRUE(other.waitForReadyRead()) << other.readAllStandardError().toStdString();
 }
 
+/// What the owner and the group of a file may do with it: somebody else in the group, as
+/// asSomebodyElse is, may do the same.
+inline constexpr QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup;
+inline constexpr QFile::Permissions writable = readOnly | QFile::WriteOwner | QFile::WriteGroup;
+/// What a folder needs besides, to be gone into.
+inline constexpr QFile::Permissions searchable = QFile::ExeOwner | QFile::ExeGroup;
+
 /// Root may write to anything, so for a while it has to be somebody else, in root's group.
 inline void asSomebodyElse(const std::function<void()>& work)
 {

@@ -224,11 +224,9 @@ TEST_F(FileTrouble, WhatStandsInTheFilesWayIsSaidAtStartAndTouchesNothing)
     const auto setPermissions = [](const QString& name, QFile::Permissions permissions) {
         ASSERT_TRUE(QFile(name).setPermissions(permissions));
     };
-    using Permission = QFile::Permission;
-    const QFile::Permissions writable = Permission::ReadOwner | Permission::WriteOwner |
-                                        Permission::ReadGroup | Permission::WriteGroup;
-    const QFile::Permissions searchable = Permission::ExeOwner | Permission::ExeGroup;
-    const QFile::Permissions readOnly = Permission::ReadOwner | Permission::ReadGroup;
+    using support::readOnly;
+    using support::searchable;
+    using support::writable;
     const QFile::Permissions usualFile = QFile(file).permissions();
     const QFile::Permissions usualFolder = QFile(folder).permissions();
 
@@ -468,11 +466,9 @@ TEST_F(FileTrouble, EveryTroubleOfTheFileLeavesAWayBackToTheMostBalls)
 
     const QString damaged = "The file is damaged";
     const QString foreign = "Not the file's journal";
-    using Permission = QFile::Permission;
-    const QFile::Permissions writable = Permission::ReadOwner | Permission::WriteOwner |
-                                        Permission::ReadGroup | Permission::WriteGroup;
-    const QFile::Permissions searchable = Permission::ExeOwner | Permission::ExeGroup;
-    const QFile::Permissions readOnly = Permission::ReadOwner | Permission::ReadGroup;
+    using support::readOnly;
+    using support::searchable;
+    using support::writable;
     const struct {
         const char* trouble;
         std::function<void(Documents&)> make;
