@@ -11,9 +11,6 @@ ColumnLayout {
     // An AlertVO.
     required property var info
     readonly property string text: info.content
-    // A command asks for no more than a dialog has in the smallest window, so that the lines of the
-    // paragraphs around it stay short enough to read.
-    readonly property int widestCommand: 944
 
     spacing: Theme.gap
 
@@ -32,7 +29,7 @@ ColumnLayout {
             border.color: command ? Theme.rule : "transparent"
             radius: Theme.smallRadius
             implicitWidth: command ? Math.min(paragraph.implicitWidth + 2 * inset,
-                                              notice.widestCommand) : 0
+                                              Theme.widestCommand) : 0
             implicitHeight: paragraph.implicitHeight + 2 * inset + (slides ? Theme.step : 0)
             Layout.fillWidth: true
 

@@ -28,6 +28,9 @@ QtObject {
     readonly property int radius: 12
     readonly property int smallRadius: 8
     readonly property int touchSize: 48
+    // A command in a notice asks for no more than a dialog has in the smallest window, so that the
+    // lines of the paragraphs around it stay short enough to read.
+    readonly property int widestCommand: 944
     readonly property real disabledOpacity: 0.5
 
     readonly property string family: "Inter"
