@@ -607,14 +607,14 @@ TEST_F(StartUp, AppliesOnlyTheFilesOwnJournalAndKeepsTheFileAsFoundUntilItIsFoun
             return QFileInfo(file).dir().entryList({"tallyo*"}, QDir::AllEntries | QDir::Hidden);
         };
         std::map<int, QByteArray> backups;
-        const auto backUp = [&](int held) {
+        const auto backUp = [&, &asTheReadmeSays = copiedAsTheReadmeSays](int held) {
             const QString copy = folder.filePath("copy.db");
-            if (copiedAsTheReadmeSays) {
+            if (asTheReadmeSays) {
                 QFile::remove(copy);
                 ExtraDao().executeUpdate(u"VACUUM INTO '%1'"_s.arg(copy));
             }
             quit();
-            backups[held] = contentsOf(copiedAsTheReadmeSays ? copy : file);
+            backups[held] = contentsOf(asTheReadmeSays ? copy : file);
         };
         start();
         storeBalls(100);
@@ -651,10 +651,10 @@ TEST_F(StartUp, AppliesOnlyTheFilesOwnJournalAndKeepsTheFileAsFoundUntilItIsFoun
         } catch (const DamagedFile& error) {
             failure = error.what();
         }
-        const auto ballsAfterStart = [&] {
+        const auto ballsAfterStart = [&, &inTheEnd = balls] {
             start();
             awaitCheck();
-            EXPECT_EQ(valueOf("SELECT COUNT(*) FROM ballbyballdetail"), balls);
+            EXPECT_EQ(valueOf("SELECT COUNT(*) FROM ballbyballdetail"), inTheEnd);
         };
         switch (outcome) {
         case Outcome::Applied:

@@ -433,11 +433,11 @@ struct Documents {
     std::shared_ptr<QProcess> other;
 
     /// A crash while the match was young left a journal, which lies beside a backup put back later.
-    void putBackABackupBesideAnOldJournal(const QString& file) const
+    void putBackABackupBesideAnOldJournal(const QString& where) const
     {
-        write(file, begun);
-        crashWhileStoring(file, 10);
-        write(file, scored);
+        write(where, begun);
+        crashWhileStoring(where, 10);
+        write(where, scored);
     }
 };
 
@@ -695,7 +695,7 @@ TEST_F(FileTrouble, EveryTroubleOfTheFileLeavesAWayBackToTheMostBalls)
 
         QString notice;
         QString command;
-        const auto start = [&] {
+        const auto start = [&, &title = title, &says = says, &logged = logged] {
             restart(file, documents.window);
             scorer->waitUntil(
                 [&] {
