@@ -136,14 +136,24 @@ void refuseWhatIsNoFile(const QString& path, const QString& real)
     if (named.isSymLink() && !named.exists())
         throw DatabaseError(u"it is a link to %1, which leads to no file"_s.arg(
             QDir::toNativeSeparators(named.symLinkTarget())));
-    struct stat file {};
-    if (stat(QFile::encodeName(real).constData(), &file) != 0 || S_ISREG(file.st_mode))
-        return;
-    const QString kind = S_ISDIR(file.st_mode)    ? u"a folder"_s
-                         : S_ISFIFO(file.st_mode) ? u"a named pipe"_s
-                         : S_ISSOCK(file.st_mode) ? u"a socket"_s
-                                                  : u"a device"_s;
-    throw DatabaseError(u"it is %1, not a file"_s.arg(kind));
+    // What is not a file, if anything.
+    const auto kindOf = [](const QString& what) -> std::optional<QString> {
+        struct stat file {};
+        if (stat(QFile::encodeName(what).constData(), &file) != 0 || S_ISREG(file.st_mode))
+            return std::nullopt;
+        return S_ISDIR(file.st_mode)    ? u"a folder"_s
+               : S_ISFIFO(file.st_mode) ? u"a named pipe"_s
+               : S_ISSOCK(file.st_mode) ? u"a socket"_s
+                                        : u"a device"_s;
+    };
+    if (const auto kind = kindOf(real))
+        throw DatabaseError(u"it is %1, not a file"_s.arg(*kind));
+    // SQLite opens a journal that lies beside the file before anything else of it.
+    for (const QString& journal : {real + u"-journal"_s, real + u"-wal"_s}) {
+        if (const auto kind = kindOf(journal))
+            throw DatabaseError(u"%1 beside it is %2, not a file"_s.arg(
+                QDir::toNativeSeparators(QFileInfo(journal).fileName()), *kind));
+    }
 }
 
 /// SQLite's header, where it says which versions made the file; empty for a file that is none of

@@ -1005,6 +1005,19 @@ TEST_F(StartUp, RefusesWhatIsNoFileWithoutOpeningIt)
         // Opening one waits until another program opens it to write.
         {"a named pipe", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(path), 0644), 0); },
          "it is a named pipe, not a file"},
+        // So would opening it as the journal of the file.
+        {"a named pipe in the journal's place",
+         [&] {
+             write(path, "A page of notes.");
+             ASSERT_EQ(mkfifo(QFile::encodeName(path + "-journal"), 0644), 0);
+         },
+         "tallyo.db-journal beside it is a named pipe, not a file"},
+        {"a folder in the place of the WAL",
+         [&] {
+             write(path, "A page of notes.");
+             ASSERT_TRUE(QDir().mkdir(path + "-wal"));
+         },
+         "tallyo.db-wal beside it is a folder, not a file"},
     };
     for (const auto& [name, make, cause] : cases) {
         SCOPED_TRACE(name);
@@ -1014,11 +1027,16 @@ TEST_F(StartUp, RefusesWhatIsNoFileWithoutOpeningIt)
         const QDir around(QFileInfo(path).path());
         const auto everything = QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot;
         const QStringList before = around.entryList(everything);
+        const QByteArray bytes = QFileInfo(path).isFile() ? contentsOf(path) : QByteArray();
 
         EXPECT_THAT(failureOfStart(),
                     AllOf(HasSubstr(path.toStdString()), HasSubstr(cause), Not(HasSubstr("SQL"))));
         EXPECT_EQ(around.entryList(everything), before);
-        EXPECT_FALSE(QFileInfo(path).isFile());
+        if (bytes.isNull()) {
+            EXPECT_FALSE(QFileInfo(path).isFile());
+        } else {
+            EXPECT_EQ(contentsOf(path), bytes);
+        }
     }
 }
 
